@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogSeverity { Log, Warning, Error };
+
+// A destination for log lines. Sinks are called under the log's lock, so a sink
+// must not log itself.
+class LogSink {
+public:
+    virtual ~LogSink() = default;
+    virtual void Write(LogSeverity severity, std::string_view line) = 0;
+};
+
+// The engine log: three severities, any number of sinks. Stderr is the default sink;
+// tests attach a CapturingLogSink to read what was written.
+class Log final {
+public:
+    static void Info(std::string_view line) { Write(LogSeverity::Log, line); }
+    static void Warning(std::string_view line) { Write(LogSeverity::Warning, line); }
+    static void Error(std::string_view line) { Write(LogSeverity::Error, line); }
+    static void Write(LogSeverity severity, std::string_view line);
+
+    static void AddSink(LogSink* sink);
+    static void RemoveSink(LogSink* sink);
+    // Off by default in tests that capture; on for the game.
+    static void SetStderrEnabled(bool enabled);
+};
+
+// Keeps every line written while it is attached; attaches on construction.
+class CapturingLogSink final : public LogSink {
+public:
+    struct Entry {
+        LogSeverity severity;
+        std::string line;
+    };
+
+    CapturingLogSink();
+    ~CapturingLogSink() override;
+    CapturingLogSink(const CapturingLogSink&) = delete;
+    CapturingLogSink& operator=(const CapturingLogSink&) = delete;
+
+    void Write(LogSeverity severity, std::string_view line) override;
+
+    std::vector<Entry> Entries() const;
+    // True when some line of that severity contains the text.
+    bool Contains(std::string_view text) const;
+    bool Contains(LogSeverity severity, std::string_view text) const;
+    size_t Count(LogSeverity severity) const;
+    void Clear();
+
+private:
+    mutable std::mutex m_mutex;
+    std::vector<Entry> m_entries;
+};
+
+}  // namespace engine
