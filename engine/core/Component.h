@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Object.h"
+#include "engine/routines/RoutineScheduler.h"
+
+namespace engine {
+
+class Collider2D;
+class Engine;
+class Scene;
+class Time;
+class Transform;
+
+// Behaviour attached to a GameObject. The scene calls the hooks in this order:
+// Awake (when the object is first active), OnEnable, Start (before the first
+// update), then FixedUpdate / Update / LateUpdate each frame, OnDisable, OnDestroy.
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject& gameObject() const { return *m_gameObject; }
+    Transform& transform() const { return m_gameObject->transform(); }
+    Scene& scene() const { return m_gameObject->scene(); }
+    Engine& engine() const;
+    Time& time() const;
+
+    bool enabled() const { return m_enabled; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const { return m_enabled && m_gameObject->activeInHierarchy() && !IsDestroyed(); }
+
+    template <class T>
+    T* GetComponent() const { return m_gameObject->GetComponent<T>(); }
+
+    // Routines run on this component and end with it or when its object is
+    // deactivated. Starting one on an inactive object is refused (answers 0).
+    RoutineId StartRoutine(Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopAllRoutines();
+
+protected:
+    Component() = default;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+public:
+    // Trigger contacts, dispatched by the physics module after its step.
+    virtual void OnTriggerEnter2D(Collider2D&) {}
+    virtual void OnTriggerStay2D(Collider2D&) {}
+    virtual void OnTriggerExit2D(Collider2D&) {}
+
+private:
+    friend class GameObject;
+    friend class Scene;
+
+    GameObject* m_gameObject = nullptr;
+    bool m_enabled = true;
+    bool m_awoken = false;
+    bool m_started = false;
+    bool m_enableNotified = false;  // OnEnable ran and OnDisable has not yet
+};
+
+}  // namespace engine

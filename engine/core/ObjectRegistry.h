@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/ObjectId.h"
+
+namespace engine {
+
+class Object;
+
+// The slot table behind every Handle. Process-wide, so a handle never points into
+// a table that is gone; main thread only. A slot's generation rises when it is
+// released, so stale handles resolve to null.
+class ObjectRegistry final {
+public:
+    static ObjectId Register(Object* object);
+    static void Release(ObjectId id);
+    static Object* Resolve(ObjectId id);
+    static size_t LiveCount();
+
+private:
+    struct Slot {
+        Object* object = nullptr;
+        uint32_t generation = 1;
+    };
+    static std::vector<Slot>& Slots();
+    static std::vector<uint32_t>& FreeSlots();
+};
+
+}  // namespace engine
