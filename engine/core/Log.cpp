@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -48,14 +49,20 @@ void Log::RemoveSink(LogSink* sink) {
     std::erase(state.sinks, sink);
 }
 
-void Log::SetStderrEnabled(bool enabled) {
+bool Log::SetStderrEnabled(bool enabled) {
     LogState& state = State();
     std::lock_guard lock(state.mutex);
-    state.stderrEnabled = enabled;
+    return std::exchange(state.stderrEnabled, enabled);
 }
 
-CapturingLogSink::CapturingLogSink() { Log::AddSink(this); }
-CapturingLogSink::~CapturingLogSink() { Log::RemoveSink(this); }
+CapturingLogSink::CapturingLogSink(bool silenceStderr) : m_silenced(silenceStderr && Log::SetStderrEnabled(false)) {
+    Log::AddSink(this);
+}
+
+CapturingLogSink::~CapturingLogSink() {
+    Log::RemoveSink(this);
+    if (m_silenced) Log::SetStderrEnabled(true);
+}
 
 void CapturingLogSink::Write(LogSeverity severity, std::string_view line) {
     std::lock_guard lock(m_mutex);

@@ -29,11 +29,12 @@ public:
 
     static void AddSink(LogSink* sink);
     static void RemoveSink(LogSink* sink);
-    // Off by default in tests that capture; on for the game.
-    static void SetStderrEnabled(bool enabled);
+    // Answers the previous setting.
+    static bool SetStderrEnabled(bool enabled);
 };
 
-// Keeps every line written while it is attached; attaches on construction.
+// Keeps every line written while it is attached; attaches on construction and,
+// unless asked otherwise, keeps stderr quiet meanwhile.
 class CapturingLogSink final : public LogSink {
 public:
     struct Entry {
@@ -41,7 +42,7 @@ public:
         std::string line;
     };
 
-    CapturingLogSink();
+    explicit CapturingLogSink(bool silenceStderr = true);
     ~CapturingLogSink() override;
     CapturingLogSink(const CapturingLogSink&) = delete;
     CapturingLogSink& operator=(const CapturingLogSink&) = delete;
@@ -58,6 +59,7 @@ public:
 private:
     mutable std::mutex m_mutex;
     std::vector<Entry> m_entries;
+    bool m_silenced;
 };
 
 }  // namespace engine

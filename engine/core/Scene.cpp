@@ -12,6 +12,7 @@ namespace engine {
 Scene::Scene(Engine& engine) : m_engine(engine) {}
 
 Scene::~Scene() {
+    m_tearingDown = true;
     for (GameObject* root : std::vector<GameObject*>(m_roots)) Destroy(*root);
     FlushDestroyed();
 }

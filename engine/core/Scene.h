@@ -60,6 +60,8 @@ public:
     void Unload();
 
     const std::vector<GameObject*>& roots() const { return m_roots; }
+    // True while the scene destroys everything at the end of a run.
+    bool IsTearingDown() const { return m_tearingDown; }
     size_t ObjectCount() const { return m_objects.size(); }
 
     // Frame phases, called by the engine.
@@ -100,6 +102,7 @@ private:
     std::vector<Component*> m_pendingStart;
     std::vector<Component*> m_destroyedComponents;
     bool m_hasDestroyedObjects = false;
+    bool m_tearingDown = false;
 };
 
 }  // namespace engine
