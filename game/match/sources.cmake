@@ -1,0 +1,4 @@
+list(APPEND HV_GAME_SOURCES
+  match/EnumNames.cpp
+  match/GameResponse.cpp
+  match/GameUtil.cpp)
