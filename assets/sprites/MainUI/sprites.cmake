@@ -1,0 +1,37 @@
+# Sprites of the atlas "MainUI", one SVG a line, relative to this folder (see docs/art.md).
+set(ATLAS_SPRITES
+  avatar_frame.svg
+  bar_fill.svg
+  bar_frame.svg
+  btn_back.svg
+  btn_close.svg
+  btn_grey.svg
+  btn_red.svg
+  btn_round.svg
+  btn_violet.svg
+  btn_yellow.svg
+  card_frame.svg
+  glow_soft.svg
+  icon_check.svg
+  icon_coin.svg
+  icon_electric.svg
+  icon_exp.svg
+  icon_gem.svg
+  icon_ghost.svg
+  icon_heart.svg
+  icon_lock.svg
+  icon_music_off.svg
+  icon_music_on.svg
+  icon_pause.svg
+  icon_settings.svg
+  icon_sound_off.svg
+  icon_sound_on.svg
+  icon_student.svg
+  icon_timer.svg
+  mask_dim.svg
+  panel_big.svg
+  panel_small.svg
+  ribbon_title.svg
+  tab_off.svg
+  tab_on.svg
+)
