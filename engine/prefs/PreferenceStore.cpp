@@ -1,0 +1,178 @@
+#include "engine/prefs/PreferenceStore.h"
+
+#include "engine/core/Log.h"
+#include "engine/prefs/CorruptFileArchiver.h"
+#include "engine/prefs/PreferenceTable.h"
+
+#include <SDL_error.h>
+#include <SDL_filesystem.h>
+#include <SDL_stdinc.h>
+
+#include <utility>
+
+namespace engine {
+namespace {
+
+constexpr const char* kMemoryPath = ":memory:";
+constexpr const char* kFileName = "preferences.sqlite";
+
+// SQLite and SDL speak UTF-8 on every platform; path::string() would use the Windows
+// code page and break user folders with non-ASCII names.
+std::string Utf8(const std::filesystem::path& path) {
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
+std::filesystem::path FromUtf8(const std::string& text) {
+    return std::filesystem::path(std::u8string(text.begin(), text.end()));
+}
+
+}  // namespace
+
+PreferenceStore::PreferenceStore(const std::filesystem::path& path)
+    : m_path(Utf8(path)), m_origin(Origin::File) {
+    if (m_path == kMemoryPath) {
+        m_origin = Origin::Memory;
+        OpenMemoryTable();
+    } else if (m_path.empty()) {
+        // SQLite would open a temporary file and delete it on close, losing every write.
+        FallBackToMemory("was given no file path");
+    } else {
+        OpenFile();
+    }
+}
+
+PreferenceStore PreferenceStore::InMemory() {
+    return PreferenceStore(kMemoryPath);
+}
+
+std::optional<std::filesystem::path> PreferenceStore::DefaultPath(const std::string& organisation,
+                                                                  const std::string& application) {
+    char* folder = SDL_GetPrefPath(organisation.c_str(), application.c_str());
+    if (!folder) {
+        Log::Error(std::string("No user data folder for the preference store: ") + SDL_GetError());
+        return std::nullopt;
+    }
+    std::filesystem::path path = FromUtf8(folder) / kFileName;
+    SDL_free(folder);
+    return path;
+}
+
+PreferenceStore::~PreferenceStore() = default;
+PreferenceStore::PreferenceStore(PreferenceStore&& other) noexcept = default;
+PreferenceStore& PreferenceStore::operator=(PreferenceStore&& other) noexcept = default;
+
+void PreferenceStore::OpenFile() {
+    PreferenceTable::OpenResult opened = PreferenceTable::Open(m_path);
+    switch (opened.problem) {
+        case PreferenceTable::OpenProblem::None:
+            m_table = std::move(opened.table);
+            break;
+        case PreferenceTable::OpenProblem::Damaged:
+            ReplaceDamagedFile(opened.detail);
+            break;
+        case PreferenceTable::OpenProblem::Unavailable:
+            FallBackToMemory("could not be opened (" + opened.detail + "); nothing on disk was changed");
+            break;
+    }
+}
+
+void PreferenceStore::ReplaceDamagedFile(const std::string& damage) {
+    std::error_code error;
+    const std::filesystem::path archive = CorruptFileArchiver::MoveAside(FromUtf8(m_path), error);
+    if (error) {
+        FallBackToMemory("is damaged (" + damage + ") and could not be moved aside (" + error.message() +
+                         "); the file was left in place");
+        return;
+    }
+    const std::string moved = "is damaged (" + damage + "); moved it aside to " + Utf8(archive) +
+                              " so the old data can be recovered";
+    PreferenceTable::OpenResult fresh = PreferenceTable::Open(m_path);
+    if (!fresh.table) {
+        FallBackToMemory(moved + ", but could not create a fresh store (" + fresh.detail + ")");
+        return;
+    }
+    m_table = std::move(fresh.table);
+    m_origin = Origin::FreshFileAfterDamage;
+    Log::Error("Preference store " + m_path + " " + moved + ", and started a fresh store");
+}
+
+void PreferenceStore::FallBackToMemory(const std::string& reason) {
+    Log::Error("Preference store " + m_path + " " + reason +
+               ". Preferences are kept in memory only: changes made now will not be saved");
+    m_origin = Origin::MemoryAfterOpenFailure;
+    OpenMemoryTable();
+}
+
+void PreferenceStore::OpenMemoryTable() {
+    PreferenceTable::OpenResult opened = PreferenceTable::Open(kMemoryPath);
+    if (!opened.table) {
+        Log::Error("Could not create an in-memory preference store (" + opened.detail +
+                   "); every preference reads as its default");
+    }
+    m_table = std::move(opened.table);
+}
+
+template <typename T>
+std::optional<T> PreferenceStore::ReadAs(std::string_view key) const {
+    std::optional<PreferenceTable::StoredValue> value = m_table ? m_table->Read(key) : std::nullopt;
+    if (const T* typed = value ? std::get_if<T>(&*value) : nullptr) {
+        return *typed;
+    }
+    return std::nullopt;
+}
+
+bool PreferenceStore::HasKey(std::string_view key) const {
+    return m_table && m_table->Contains(key);
+}
+
+std::string PreferenceStore::GetString(std::string_view key, std::string_view fallback) const {
+    std::optional<std::string> text = ReadAs<std::string>(key);
+    return text ? std::move(*text) : std::string(fallback);
+}
+
+int PreferenceStore::GetInt(std::string_view key, int fallback) const {
+    const std::optional<std::int64_t> number = ReadAs<std::int64_t>(key);
+    // Only another writer can have stored a number wider than an int.
+    return number && std::in_range<int>(*number) ? static_cast<int>(*number) : fallback;
+}
+
+float PreferenceStore::GetFloat(std::string_view key, float fallback) const {
+    const std::optional<double> number = ReadAs<double>(key);
+    return number ? static_cast<float>(*number) : fallback;
+}
+
+bool PreferenceStore::SetString(std::string_view key, std::string_view value) {
+    return Apply(PreferenceBatch().SetString(key, value));
+}
+
+bool PreferenceStore::SetInt(std::string_view key, int value) {
+    return Apply(PreferenceBatch().SetInt(key, value));
+}
+
+bool PreferenceStore::SetFloat(std::string_view key, float value) {
+    return Apply(PreferenceBatch().SetFloat(key, value));
+}
+
+bool PreferenceStore::DeleteKey(std::string_view key) {
+    return Apply(PreferenceBatch().DeleteKey(key));
+}
+
+bool PreferenceStore::DeleteAll() {
+    return m_table && m_table->Clear();
+}
+
+bool PreferenceStore::Apply(const PreferenceBatch& batch) {
+    return m_table && m_table->Write(batch.Writes());
+}
+
+bool PreferenceStore::Save() {
+    if (m_origin == Origin::MemoryAfterOpenFailure) {
+        Log::Warning("Preferences not saved: " + m_path +
+                     " could not be opened, they are kept in memory only");
+        return false;
+    }
+    return m_table && m_table->Checkpoint();
+}
+
+}  // namespace engine
