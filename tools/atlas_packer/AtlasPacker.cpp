@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include "tools/atlas_packer/AtlasError.h"
 
@@ -75,7 +76,11 @@ int PageSide(const std::vector<PackRect>& rects, const std::vector<int>& pending
     int tooSmall = LowerBoundSide(rects, pending, settings.padding) - 1;
     while (fits - tooSmall > 1) {
         const int side = tooSmall + (fits - tooSmall) / 2;
-        (AllFit(rects, pending, settings, side) ? fits : tooSmall) = side;
+        if (AllFit(rects, pending, settings, side)) {
+            fits = side;
+        } else {
+            tooSmall = side;
+        }
     }
     return fits;
 }
@@ -95,14 +100,14 @@ void AtlasPacker::CheckFitsAPage(const PackRect& rect) const {
 }
 
 PackResult AtlasPacker::Pack(const std::vector<PackRect>& rects) const {
-    std::for_each(rects.begin(), rects.end(), [this](const PackRect& rect) { CheckFitsAPage(rect); });
+    for (const PackRect& rect : rects) {
+        CheckFitsAPage(rect);
+    }
 
     PackResult result;
     result.placements.resize(rects.size());
     std::vector<int> pending(rects.size());
-    for (std::size_t i = 0; i < rects.size(); ++i) {
-        pending[i] = static_cast<int>(i);
-    }
+    std::iota(pending.begin(), pending.end(), 0);
     // Every rect fits an empty page, so each round packs at least one and this ends.
     while (!pending.empty()) {
         const int page = static_cast<int>(result.pages.size());

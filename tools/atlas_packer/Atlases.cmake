@@ -18,7 +18,8 @@ function(hv_check_sprite_list folder listed)
       message(SEND_ERROR "${folder}/sprites.cmake lists ${sprite}, which does not exist")
     endif()
   endforeach()
-  file(GLOB present RELATIVE ${folder} ${folder}/*.svg)
+  # Not a source list: only a check, redone on every build so a new SVG is noticed.
+  file(GLOB present CONFIGURE_DEPENDS RELATIVE ${folder} ${folder}/*.svg)
   foreach(sprite IN LISTS present)
     if(NOT sprite IN_LIST listed)
       message(WARNING "${folder}/${sprite} is not listed in sprites.cmake; add it so that edits re-pack the atlas")
@@ -49,7 +50,8 @@ endfunction()
 
 hv_atlas(hv_atlas_main_ui MainUI ${HV_SPRITE_ROOT}/MainUI)
 hv_atlas(hv_atlas_props 道具 ${HV_SPRITE_ROOT}/道具)
-# Drawn alongside the level; packed once its folder has a list.
-if(EXISTS ${HV_SPRITE_ROOT}/LevelTiles/sprites.cmake)
+# Drawn alongside the level; packed once its folder has a list, which the next build notices.
+file(GLOB level_tiles_list CONFIGURE_DEPENDS ${HV_SPRITE_ROOT}/LevelTiles/sprites.cmake)
+if(level_tiles_list)
   hv_atlas(hv_atlas_level_tiles LevelTiles ${HV_SPRITE_ROOT}/LevelTiles)
 endif()
