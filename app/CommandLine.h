@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace hushvale {
+
+// What the hushvale command was asked to do.
+struct CommandLine {
+    bool headless = false;
+    long frames = 0;  // 0: run until quit (windowed) or the default demo length (headless)
+    std::string screenshot;
+    std::string demo;
+    bool showHelp = false;
+
+    // Nothing, with `error` set, for an unknown option or a bad value.
+    static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
+    static const char* Usage();
+};
+
+}  // namespace hushvale

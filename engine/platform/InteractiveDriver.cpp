@@ -1,0 +1,23 @@
+#include "engine/platform/InteractiveDriver.h"
+
+#include <SDL.h>
+
+#include "engine/core/Engine.h"
+#include "engine/platform/Window.h"
+
+namespace engine {
+
+void InteractiveDriver::Run(const std::function<void()>& draw) {
+    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    while (m_window.PumpEvents()) {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        // Time caps a long stall itself; here we only measure.
+        m_engine.Step(static_cast<double>(now - last) / ticksPerSecond);
+        last = now;
+        if (draw) draw();
+        m_window.Present();
+    }
+}
+
+}  // namespace engine
