@@ -9,6 +9,11 @@ namespace sound_synth {
 inline constexpr int kSampleRate = 44100;
 inline constexpr double kNyquist = kSampleRate / 2.0;
 
+inline double SecondsPerBeat(double beatsPerMinute) {
+    constexpr double kSecondsPerMinute = 60.0;
+    return kSecondsPerMinute / beatsPerMinute;
+}
+
 inline std::size_t SecondsToSamples(double seconds) {
     return seconds <= 0.0 ? 0 : static_cast<std::size_t>(seconds * kSampleRate + 0.5);
 }

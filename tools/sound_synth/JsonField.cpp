@@ -25,7 +25,8 @@ std::string FormatNumber(double value) {
 std::string DescribeLimits(const NumberLimits& limits, std::string_view kind) {
     const std::string low = limits.aboveMin ? "above " : "from ";
     const std::string high = limits.aboveMin ? " and at most " : " to ";
-    return "must be " + std::string(kind) + " " + low + FormatNumber(limits.min) + high + FormatNumber(limits.max);
+    return "must be " + std::string(kind) + " " + low + FormatNumber(limits.min) + high +
+           FormatNumber(limits.max);
 }
 
 bool WithinLimits(double value, const NumberLimits& limits) {

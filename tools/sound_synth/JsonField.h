@@ -29,7 +29,8 @@ public:
     bool Has(std::string_view key) const;
     JsonField Member(std::string_view key) const;  // a missing member is an error
     // Visits every member but "comment".
-    void ForEachMember(const std::function<void(const std::string& key, const JsonField& value)>& visit) const;
+    void ForEachMember(
+        const std::function<void(const std::string& key, const JsonField& value)>& visit) const;
 
     // Checks for a list with at least one element.
     void ExpectList() const;

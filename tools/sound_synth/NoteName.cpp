@@ -14,17 +14,15 @@ constexpr int kHighestMidiNote = 127;
 constexpr int kConcertA = 69;  // A4
 constexpr double kConcertAHertz = 440.0;
 
+// Each letter sits at its semitone above C; the dots are the black keys between them.
+constexpr std::string_view kLettersBySemitone = "C.D.EF.G.A.B";
+
 std::optional<int> SemitoneOfLetter(char letter) {
-    switch (letter) {
-        case 'C': return 0;
-        case 'D': return 2;
-        case 'E': return 4;
-        case 'F': return 5;
-        case 'G': return 7;
-        case 'A': return 9;
-        case 'B': return 11;
-        default: return std::nullopt;
+    const std::size_t semitone = kLettersBySemitone.find(letter);
+    if (letter == '.' || semitone == std::string_view::npos) {
+        return std::nullopt;
     }
+    return static_cast<int>(semitone);
 }
 
 int AccidentalOf(char sign) {

@@ -40,9 +40,8 @@ double Triangle(double phase) {
 
 }  // namespace
 
-Oscillator::Oscillator(Waveform wave, std::uint32_t seed) : m_wave(wave), m_noise(seed) {
-    m_heldNoise = m_noise.Next();
-}
+Oscillator::Oscillator(Waveform wave, std::uint32_t seed)
+    : m_wave(wave), m_noise(seed), m_heldNoise(m_noise.Next()) {}
 
 double Oscillator::Next(double frequency, double duty) {
     const double step = std::clamp(frequency / kSampleRate, 0.0, kMaxStep);

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -33,7 +34,9 @@ constexpr NumberLimits kTempo{20.0, 400.0};
 constexpr NumberLimits kGate{0.0, 1.0, true};
 constexpr NumberLimits kTranspose{-48.0, 48.0};
 constexpr NumberLimits kRepeat{1.0, 1000.0};
-constexpr NumberLimits kBeats{0.0, 1000.0, true};
+constexpr NumberLimits kBeats{0.01, 1000.0};
+// Repeats multiply quickly; this keeps a slip from asking for hours of samples.
+constexpr double kLongestPieceSeconds = 300.0;
 
 constexpr char kRest[] = "-";
 constexpr char kChordJoin = '+';
@@ -215,8 +218,9 @@ double ParseBeats(const JsonField& field, std::string_view text) {
     double beats = 0.0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), beats);
     const bool valid = !text.empty() && error == std::errc{} && end == text.data() + text.size();
-    if (!valid || beats <= kBeats.min || beats > kBeats.max) {
-        field.Fail("\"" + field.Text() + "\" needs a length in beats above 0 after the ':' (like \"C4:1\")");
+    if (!valid || beats < kBeats.min || beats > kBeats.max) {
+        field.Fail("\"" + field.Text() +
+                   "\" needs a length from 0.01 to 1000 beats after the ':' (like \"C4:1\")");
     }
     return beats;
 }
@@ -250,19 +254,32 @@ std::map<std::string, Value> ParseNamed(const JsonField& field, Value (*parse)(c
     return named;
 }
 
+// The long form of a sequence entry, { "pattern": ..., "repeat": ..., "transpose": ... }.
+JsonField ParseEntryOptions(const JsonField& field, SequenceEntry& entry) {
+    field.ExpectObject({"pattern", "repeat", "transpose"});
+    entry.repeat = static_cast<int>(field.IntegerOr("repeat", 1, kRepeat));
+    entry.transpose = static_cast<int>(field.IntegerOr("transpose", 0, kTranspose));
+    return field.Member("pattern");
+}
+
 SequenceEntry ParseSequenceEntry(const JsonField& field, const MusicRecipe& music) {
     SequenceEntry entry;
-    const JsonField pattern = field.IsText() ? field : field.Member("pattern");
-    if (!field.IsText()) {
-        field.ExpectObject({"pattern", "repeat", "transpose"});
-        entry.repeat = static_cast<int>(field.IntegerOr("repeat", 1, kRepeat));
-        entry.transpose = static_cast<int>(field.IntegerOr("transpose", 0, kTranspose));
-    }
+    const JsonField pattern = field.IsText() ? field : ParseEntryOptions(field, entry);
     entry.pattern = pattern.Text();
     if (!music.patterns.contains(entry.pattern)) {
         pattern.Fail("names no pattern \"" + entry.pattern + "\"");
     }
     return entry;
+}
+
+double BeatsOf(const TrackRecipe& track, const MusicRecipe& music) {
+    double beats = 0.0;
+    for (const SequenceEntry& entry : track.sequence) {
+        for (const PatternStep& step : music.patterns.at(entry.pattern)) {
+            beats += step.beats * entry.repeat;
+        }
+    }
+    return beats;
 }
 
 TrackRecipe ParseTrack(const JsonField& field, const MusicRecipe& music) {
@@ -279,6 +296,12 @@ TrackRecipe ParseTrack(const JsonField& field, const MusicRecipe& music) {
     sequence.ExpectList();
     for (std::size_t index = 0; index < sequence.Size(); ++index) {
         track.sequence.push_back(ParseSequenceEntry(sequence.Element(index), music));
+    }
+    const double seconds = BeatsOf(track, music) * SecondsPerBeat(music.tempo);
+    if (seconds > kLongestPieceSeconds) {
+        sequence.Fail("plays for " + std::to_string(static_cast<long long>(seconds)) +
+                      " s; a piece may last at most " +
+                      std::to_string(static_cast<int>(kLongestPieceSeconds)) + " s");
     }
     return track;
 }
@@ -327,7 +350,7 @@ SoundRecipe ParseRecipe(const JsonField& root) {
 SoundRecipe RecipeParser::ParseFile(const std::filesystem::path& path) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) {
-        throw RecipeError(path.string(), "", "cannot be read: no such file");
+        throw RecipeError(path.string(), "", "cannot be read: missing or not a file");
     }
     std::ifstream file(path, std::ios::binary);
     std::ostringstream text;

@@ -8,16 +8,6 @@
 
 namespace sound_synth {
 
-namespace {
-
-constexpr double kSecondsPerMinute = 60.0;
-
-double SecondsPerBeat(double tempo) {
-    return kSecondsPerMinute / tempo;
-}
-
-}  // namespace
-
 Sequencer::Sequencer(const MusicRecipe& music, std::uint32_t seed) : m_music(music) {
     for (std::size_t index = 0; index < music.tracks.size(); ++index) {
         LayOutTrack(music.tracks[index], NoiseGenerator::Derive(seed, static_cast<std::uint32_t>(index)));

@@ -17,7 +17,8 @@ struct ScheduledNote final {
 };
 
 // Lays the tracks of a piece out as notes. Beats are summed exactly and only turned into
-// samples per note, so a long loop never drifts off the beat.
+// samples per note, so a long loop never drifts off the beat. The notes point into `music`,
+// which must outlive the sequencer.
 class Sequencer final {
 public:
     Sequencer(const MusicRecipe& music, std::uint32_t seed);

@@ -7,7 +7,8 @@
 
 namespace sound_synth {
 
-void SoundSynth::Synthesize(const std::filesystem::path& recipePath, const std::filesystem::path& outputPath) {
+void SoundSynth::Synthesize(const std::filesystem::path& recipePath,
+                            const std::filesystem::path& outputPath) {
     const SoundRecipe recipe = RecipeParser::ParseFile(recipePath);
     WavWriter::Write(outputPath, SoundRenderer::Render(recipe), kSampleRate);
 }

@@ -68,8 +68,8 @@ void Voice::RenderLayer(const LayerRecipe& layer, std::uint32_t seed, MixBuffer&
     OnePoleFilter highPass;
     for (std::size_t i = 0; i < count; ++i) {
         const double seconds = static_cast<double>(i) / kSampleRate;
-        double sample = oscillator.Next(FrequencyAt(layer, seconds, sounding),
-                                        layer.duty.ValueAt(seconds, sounding));
+        double sample =
+            oscillator.Next(FrequencyAt(layer, seconds, sounding), layer.duty.ValueAt(seconds, sounding));
         if (layer.lowpass) {
             sample = lowPass.LowPass(sample, layer.lowpass->ValueAt(seconds, sounding));
         }

@@ -19,7 +19,8 @@ struct NoteOn final {
     std::uint32_t seed = 1;
 };
 
-// A set of layers sounding together for one note.
+// A set of layers sounding together for one note. It refers to the layers, which must
+// outlive it; voices are made, rendered and dropped in one go.
 class Voice final {
 public:
     Voice(const std::vector<LayerRecipe>& layers, const NoteOn& note);

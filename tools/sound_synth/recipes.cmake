@@ -47,6 +47,7 @@ set(HV_SOUND_CLIPS
   "Sounds/游戏bgm"
   "Sounds/猎梦者杀人"
   "Sounds/猎梦者狂暴"
+  "Sounds/猎梦者震撼"
   "Sounds/猛鬼升级"
   "Sounds/维修门"
   "Sounds/胜利失败"

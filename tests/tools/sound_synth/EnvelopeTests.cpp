@@ -25,11 +25,16 @@ TEST(Envelope, PassesThroughItsCornerPoints) {
     // Attack 0.1, decay 0.2 down to 0.5, held until 1.0, released over 0.4.
     const Envelope envelope(Adsr(0.1, 0.2, 0.5, 0.4), 1.0);
     const LevelCase cases[] = {
-        {"before the note", -0.01, 0.0},     {"note start", 0.0, 0.0},
-        {"half the attack", 0.05, 0.5},      {"attack end", 0.1, 1.0},
-        {"half the decay", 0.2, 0.75},       {"decay end", 0.3, 0.5},
-        {"held", 0.8, 0.5},                  {"release start", 1.0, 0.5},
-        {"half the release", 1.2, 0.25},     {"release end", 1.4, 0.0},
+        {"before the note", -0.01, 0.0},
+        {"note start", 0.0, 0.0},
+        {"half the attack", 0.05, 0.5},
+        {"attack end", 0.1, 1.0},
+        {"half the decay", 0.2, 0.75},
+        {"decay end", 0.3, 0.5},
+        {"held", 0.8, 0.5},
+        {"release start", 1.0, 0.5},
+        {"half the release", 1.2, 0.25},
+        {"release end", 1.4, 0.0},
         {"after the release", 2.0, 0.0},
     };
     for (const LevelCase& c : cases) {

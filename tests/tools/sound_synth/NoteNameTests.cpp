@@ -18,7 +18,8 @@ TEST(NoteName, ReadsLettersAccidentalsAndOctaves) {
 }
 
 TEST(NoteName, RefusesMalformedAndOutOfRangeNames) {
-    for (const char* name : {"", "H4", "c4", "C", "C#", "C4.5", "C 4", "A10", "G#9", "C-2", "C99999999999", "#4"}) {
+    for (const char* name :
+         {"", "H4", "c4", "C", "C#", "C4.5", "C 4", "A10", "G#9", "C-2", "C99999999999", "#4"}) {
         EXPECT_FALSE(NoteName::ToMidi(name).has_value()) << '"' << name << '"';
     }
 }

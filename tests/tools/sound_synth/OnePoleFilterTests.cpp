@@ -19,7 +19,8 @@ double Gain(Kind kind, double cutoff, double frequency) {
     double outputEnergy = 0.0;
     for (int i = 0; i < kSampleRate; ++i) {
         const double input = std::sin(2.0 * std::numbers::pi * frequency * i / kSampleRate);
-        const double output = kind == Kind::LowPass ? filter.LowPass(input, cutoff) : filter.HighPass(input, cutoff);
+        const double output =
+            kind == Kind::LowPass ? filter.LowPass(input, cutoff) : filter.HighPass(input, cutoff);
         if (i > kSampleRate / 10) {
             inputEnergy += input * input;
             outputEnergy += output * output;

@@ -42,7 +42,8 @@ TEST(Oscillator, EveryPitchedWaveCyclesAtItsFrequency) {
 }
 
 TEST(Oscillator, StaysWithinFullScale) {
-    for (const Waveform wave : {Waveform::Sine, Waveform::Square, Waveform::Saw, Waveform::Triangle, Waveform::Noise}) {
+    for (const Waveform wave :
+         {Waveform::Sine, Waveform::Square, Waveform::Saw, Waveform::Triangle, Waveform::Noise}) {
         Oscillator oscillator(wave, 7);
         for (int i = 0; i < kSampleRate / 10; ++i) {
             // A high pitch is where band-limiting overshoots, if it does.

@@ -23,7 +23,8 @@ std::string ClipWithLayer(const std::string& layer) {
     return R"({ "layers": [ )" + layer + " ] }";
 }
 
-std::string MusicWith(const std::string& instrumentLayer, const std::string& pattern, const std::string& track) {
+std::string MusicWith(const std::string& instrumentLayer, const std::string& pattern,
+                      const std::string& track) {
     return R"({ "music": { "tempo": 120, "instruments": { "bell": { "layers": [ )" + instrumentLayer +
            R"( ] } }, "patterns": { "theme": )" + pattern + R"( }, "tracks": [ )" + track + " ] } }";
 }
@@ -47,38 +48,56 @@ TEST(RecipeParser, NamesTheFileAndTheFieldOfEveryMistake) {
         {R"({ "peak": 1.5, "layers": [] })", "peak: must be a number above 0 and at most 1, got 1.5"},
         {R"({ "seed": -1, "layers": [] })", "seed: must be a whole number from 0 to 4294967295, got -1"},
         {R"({ "volume": 1, "layers": [] })", "volume: is not a known field here"},
-        {ClipWithLayer(R"({ "wave": "sinus", "freq": 440, "length": 1 })"), "layers[0].wave: must be one of sine"},
+        {ClipWithLayer(R"({ "wave": "sinus", "freq": 440, "length": 1 })"),
+         "layers[0].wave: must be one of sine"},
         {ClipWithLayer(R"({ "wave": "sine", "length": 1 })"), "layers[0].freq: is missing"},
         {ClipWithLayer(R"({ "wave": "sine", "freq": 440 })"), "layers[0].length: is missing"},
-        {ClipWithLayer(R"({ "wave": "sine", "freq": 30000, "length": 1 })"), "layers[0].freq: must be a number above 0"},
-        {ClipWithLayer(R"({ "wave": "sine", "ratio": 2, "length": 1 })"), "layers[0].ratio: only instrument layers"},
+        {ClipWithLayer(R"({ "wave": "sine", "freq": 30000, "length": 1 })"),
+         "layers[0].freq: must be a number above 0"},
+        {ClipWithLayer(R"({ "wave": "sine", "ratio": 2, "length": 1 })"),
+         "layers[0].ratio: only instrument layers"},
         {ClipWithLayer(R"({ "wave": "sine", "freq": 440, "length": 1, "duty": 0.2 })"),
          "layers[0].duty: only square layers have a duty"},
         {ClipWithLayer(R"({ "wave": "sine", "freq": 440, "length": 1, "envelope": { "atack": 0.1 } })"),
-         "layers[0].envelope.atack: is not a known field here (known: attack, decay, sustain, release, curve)"},
+         "layers[0].envelope.atack: is not a known field here (known: attack, decay, sustain, release, "
+         "curve)"},
         {ClipWithLayer(R"({ "wave": "sine", "freq": 440, "length": 1, "envelope": { "release": -1 } })"),
          "layers[0].envelope.release: must be a number from 0 to 60, got -1"},
-        {ClipWithLayer(R"({ "wave": "sine", "freq": { "from": 440 }, "length": 1 })"), "layers[0].freq.to: is missing"},
-        {ClipWithLayer(R"({ "wave": "sine", "freq": { "from": 440, "to": 220, "curve": "log" }, "length": 1 })"),
+        {ClipWithLayer(R"({ "wave": "sine", "freq": { "from": 440 }, "length": 1 })"),
+         "layers[0].freq.to: is missing"},
+        {ClipWithLayer(
+             R"({ "wave": "sine", "freq": { "from": 440, "to": 220, "curve": "log" }, "length": 1 })"),
          "layers[0].freq.curve: must be \"linear\" or \"exponential\""},
-        {ClipWithLayer(R"({ "wave": "sine", "freq": "440", "length": 1 })"), "layers[0].freq: must be a number or a slide"},
+        {ClipWithLayer(R"({ "wave": "sine", "freq": "440", "length": 1 })"),
+         "layers[0].freq: must be a number or a slide"},
         {ClipWithLayer(kGoodLayer + R"(, { "wave": "noise", "length": 1, "vibrato": { "rate": 5 } })"),
          "layers[1].vibrato.depth: is missing"},
-        {MusicWith(kGoodVoice, R"([ "H4:1" ])", kGoodTrack), "music.patterns.theme[0]: \"H4:1\" has an unknown note \"H4\""},
+        {MusicWith(kGoodVoice, R"([ "H4:1" ])", kGoodTrack),
+         "music.patterns.theme[0]: \"H4:1\" has an unknown note \"H4\""},
         {MusicWith(kGoodVoice, R"([ "C4+E9+Z1:1" ])", kGoodTrack),
          "music.patterns.theme[0]: \"C4+E9+Z1:1\" has an unknown note \"Z1\""},
-        {MusicWith(kGoodVoice, R"([ "C4:1", "E4" ])", kGoodTrack), "music.patterns.theme[1]: \"E4\" needs a length"},
-        {MusicWith(kGoodVoice, R"([ "C4:0" ])", kGoodTrack), "music.patterns.theme[0]: \"C4:0\" needs a length in beats"},
-        {MusicWith(kGoodVoice, R"([ "C4:x" ])", kGoodTrack), "music.patterns.theme[0]: \"C4:x\" needs a length in beats"},
+        {MusicWith(kGoodVoice, R"([ "C4:1", "E4" ])", kGoodTrack),
+         "music.patterns.theme[1]: \"E4\" needs a length"},
+        {MusicWith(kGoodVoice, R"([ "C4:0" ])", kGoodTrack),
+         "music.patterns.theme[0]: \"C4:0\" needs a length from 0.01"},
+        {MusicWith(kGoodVoice, R"([ "C4:x" ])", kGoodTrack),
+         "music.patterns.theme[0]: \"C4:x\" needs a length from 0.01"},
         {MusicWith(kGoodVoice, R"([])", kGoodTrack), "music.patterns.theme: must not be empty"},
         {MusicWith(kGoodVoice, kGoodPattern, R"({ "instrument": "harp", "sequence": [ "theme" ] })"),
          "music.tracks[0].instrument: names no instrument \"harp\""},
         {MusicWith(kGoodVoice, kGoodPattern, R"({ "instrument": "bell", "sequence": [ "chorus" ] })"),
          "music.tracks[0].sequence[0]: names no pattern \"chorus\""},
-        {MusicWith(kGoodVoice, kGoodPattern, R"({ "instrument": "bell", "sequence": [ { "pattern": "theme", "repeat": 0 } ] })"),
+        {MusicWith(kGoodVoice, kGoodPattern,
+                   R"({ "instrument": "bell", "sequence": [ { "pattern": "theme", "repeat": 0 } ] })"),
          "music.tracks[0].sequence[0].repeat: must be a whole number from 1 to 1000, got 0"},
-        {MusicWith(kGoodVoice, kGoodPattern, R"({ "instrument": "bell", "sequence": [ { "pattern": "theme", "repeat": 1.5 } ] })"),
+        {MusicWith(kGoodVoice, kGoodPattern,
+                   R"({ "instrument": "bell", "sequence": [ { "pattern": "theme", "repeat": 1.5 } ] })"),
          "music.tracks[0].sequence[0].repeat: must be a whole number"},
+        {MusicWith(kGoodVoice, R"([ "C4:1000" ])",
+                   R"({ "instrument": "bell", "sequence": [ { "pattern": "theme", "repeat": 1000 } ] })"),
+         "music.tracks[0].sequence: plays for 500000 s; a piece may last at most 300 s"},
+        {MusicWith(kGoodVoice, kGoodPattern, R"({ "instrument": "bell", "sequence": [ 7 ] })"),
+         "music.tracks[0].sequence[0]: must be an object"},
         {MusicWith(R"({ "wave": "sine", "freq": 440, "ratio": 2 })", kGoodPattern, kGoodTrack),
          "music.instruments.bell.layers[0].ratio: cannot be used together with \"freq\""},
         {R"({ "music": { "tempo": 120, "instruments": {}, "patterns": {}, "tracks": [] } })",
@@ -92,8 +111,8 @@ TEST(RecipeParser, NamesTheFileAndTheFieldOfEveryMistake) {
 }
 
 TEST(RecipeParser, ReportsWhereTheJsonBreaks) {
-    EXPECT_EQ(ErrorOf("{\n  \"layers\": [\n    { \"wave\": sine }\n  ]\n}").rfind(
-                  "broken.json: is not valid JSON: parse error at line 3, column", 0),
+    EXPECT_EQ(ErrorOf("{\n  \"layers\": [\n    { \"wave\": sine }\n  ]\n}")
+                  .rfind("broken.json: is not valid JSON: parse error at line 3, column", 0),
               0u);
 }
 
@@ -102,7 +121,7 @@ TEST(RecipeParser, NamesAMissingFile) {
         RecipeParser::ParseFile("/nonexistent/Sounds/gone.json");
         FAIL() << "no error";
     } catch (const RecipeError& error) {
-        EXPECT_STREQ(error.what(), "/nonexistent/Sounds/gone.json: cannot be read: no such file");
+        EXPECT_STREQ(error.what(), "/nonexistent/Sounds/gone.json: cannot be read: missing or not a file");
     }
 }
 
@@ -153,12 +172,13 @@ TEST(RecipeParser, FillsDefaultsAndReadsEveryField) {
 }
 
 TEST(RecipeParser, InstrumentLayersFollowTheNoteUnlessPitchedInHertz) {
-    const SoundRecipe recipe = RecipeParser::ParseText(MusicWith(
-        R"({ "wave": "sine" }, { "wave": "saw", "ratio": 2 }, { "wave": "sine", "freq": 60, "length": 0.2 },
+    const SoundRecipe recipe = RecipeParser::ParseText(
+        MusicWith(
+            R"({ "wave": "sine" }, { "wave": "saw", "ratio": 2 }, { "wave": "sine", "freq": 60, "length": 0.2 },
            { "wave": "noise" })",
-        R"([ "C4+E4:1", "-:0.5" ])",
-        R"({ "instrument": "bell", "sequence": [ { "pattern": "theme", "repeat": 2, "transpose": -12 } ] })"),
-                                                       "music.json");
+            R"([ "C4+E4:1", "-:0.5" ])",
+            R"({ "instrument": "bell", "sequence": [ { "pattern": "theme", "repeat": 2, "transpose": -12 } ] })"),
+        "music.json");
     const std::vector<LayerRecipe>& layers = recipe.music->instruments.at("bell").layers;
     EXPECT_EQ(layers[0].pitchSource, PitchSource::NoteRatio);
     EXPECT_DOUBLE_EQ(layers[0].pitch.from, 1.0);

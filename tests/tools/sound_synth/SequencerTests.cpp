@@ -15,11 +15,12 @@ namespace {
 // One instrument ("tick": white noise without attack, so it is audible from its first
 // sample) and the given patterns and tracks.
 SoundRecipe Music(double tempo, const std::string& patterns, const std::string& tracks, bool loop = true) {
-    const std::string text = R"({ "music": { "tempo": )" + std::to_string(tempo) +
-                             R"(, "loop": )" + (loop ? "true" : "false") + R"(,
+    const std::string text = R"({ "music": { "tempo": )" + std::to_string(tempo) + R"(, "loop": )" +
+                             (loop ? "true" : "false") + R"(,
         "instruments": { "tick": { "gate": 0.6, "layers": [
             { "wave": "noise", "envelope": { "attack": 0, "release": 0.2 } } ] } },
-        "patterns": )" + patterns + R"(, "tracks": )" + tracks + " } }";
+        "patterns": )" + patterns +
+                             R"(, "tracks": )" + tracks + " } }";
     return RecipeParser::ParseText(text, "music.json");
 }
 
@@ -38,11 +39,11 @@ TEST(Sequencer, ANoteAtBeatNStartsOnItsSample) {
         double restBeats;
         std::size_t sample;
     } cases[] = {
-        {120.0, 0.0, 0},          // 0.5 s per beat
-        {120.0, 3.0, 66150},      // 1.5 s
-        {90.0, 1.5, 44100},       // exactly one second
-        {100.0, 0.25, 6615},      // 0.15 s
-        {137.0, 7.0, 135197},     // 3.06569 s: rounded to the nearest sample
+        {120.0, 0.0, 0},       // 0.5 s per beat
+        {120.0, 3.0, 66150},   // 1.5 s
+        {90.0, 1.5, 44100},    // exactly one second
+        {100.0, 0.25, 6615},   // 0.15 s
+        {137.0, 7.0, 135197},  // 3.06569 s: rounded to the nearest sample
     };
     for (const auto& c : cases) {
         const std::string rest = c.restBeats > 0 ? "\"-:" + std::to_string(c.restBeats) + "\", " : "";
@@ -50,7 +51,8 @@ TEST(Sequencer, ANoteAtBeatNStartsOnItsSample) {
                                          R"([ { "instrument": "tick", "sequence": [ "p" ] } ])", false);
         const Sequencer sequencer(*recipe.music, recipe.seed);
         ASSERT_EQ(sequencer.Notes().size(), 1u);
-        EXPECT_EQ(sequencer.Notes()[0].startSample, c.sample) << "tempo " << c.tempo << ", beat " << c.restBeats;
+        EXPECT_EQ(sequencer.Notes()[0].startSample, c.sample)
+            << "tempo " << c.tempo << ", beat " << c.restBeats;
         EXPECT_EQ(FirstSoundingSample(SoundRenderer::Render(recipe)), c.sample)
             << "tempo " << c.tempo << ", beat " << c.restBeats;
     }
@@ -71,8 +73,8 @@ TEST(Sequencer, RepeatsAndTransposesPatterns) {
 }
 
 TEST(Sequencer, ChordsSoundTogetherAndTheGateShortensNotes) {
-    const SoundRecipe recipe = Music(60.0, R"({ "p": [ "C4+E4+G4:2" ] })",
-                                     R"([ { "instrument": "tick", "sequence": [ "p" ] } ])");
+    const SoundRecipe recipe =
+        Music(60.0, R"({ "p": [ "C4+E4+G4:2" ] })", R"([ { "instrument": "tick", "sequence": [ "p" ] } ])");
     const Sequencer sequencer(*recipe.music, recipe.seed);
     ASSERT_EQ(sequencer.Notes().size(), 3u);
     for (const ScheduledNote& scheduled : sequencer.Notes()) {

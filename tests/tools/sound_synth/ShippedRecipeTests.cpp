@@ -35,7 +35,8 @@ std::set<std::string> RecipeFiles() {
     std::set<std::string> clips;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(kRecipeFolder)) {
         if (entry.is_regular_file() && entry.path().extension() == ".json") {
-            clips.insert(std::filesystem::relative(entry.path(), kRecipeFolder).replace_extension().generic_string());
+            clips.insert(
+                std::filesystem::relative(entry.path(), kRecipeFolder).replace_extension().generic_string());
         }
     }
     return clips;
@@ -47,7 +48,8 @@ std::set<std::string> ListedClips() {
     const std::regex quoted("\"([^\"]+)\"");
     for (std::string line; std::getline(file, line);) {
         // Clip names may hold '#', so only whole comment lines are skipped.
-        if (line.find_first_not_of(" \t") != std::string::npos && line[line.find_first_not_of(" \t")] == '#') {
+        if (line.find_first_not_of(" \t") != std::string::npos &&
+            line[line.find_first_not_of(" \t")] == '#') {
             continue;
         }
         for (std::sregex_iterator match(line.begin(), line.end(), quoted), end; match != end; ++match) {

@@ -44,15 +44,16 @@ TEST(SoundRenderer, TheSameRecipeGivesTheSameBytes) {
 TEST(SoundRenderer, ScalesTheLoudestSampleToThePeak) {
     for (const double gain : {0.01, 1.0, 12.0}) {
         const SoundRecipe recipe = Parse(R"({ "peak": 0.6, "layers": [
-            { "wave": "saw", "freq": 110, "length": 0.2, "gain": )" + std::to_string(gain) + R"( },
+            { "wave": "saw", "freq": 110, "length": 0.2, "gain": )" +
+                                         std::to_string(gain) + R"( },
             { "wave": "square", "freq": 111, "length": 0.2 } ] })");
         EXPECT_NEAR(Peak(SoundRenderer::Render(recipe)), 0.6f, 1e-6f) << "gain " << gain;
     }
 }
 
 TEST(SoundRenderer, SilenceStaysSilent) {
-    const std::vector<float> samples =
-        SoundRenderer::Render(Parse(R"({ "layers": [ { "wave": "sine", "freq": 440, "length": 0.1, "gain": 0 } ] })"));
+    const std::vector<float> samples = SoundRenderer::Render(
+        Parse(R"({ "layers": [ { "wave": "sine", "freq": 440, "length": 0.1, "gain": 0 } ] })"));
     ASSERT_FALSE(samples.empty());
     EXPECT_EQ(Peak(samples), 0.0f);
 }
@@ -68,7 +69,8 @@ TEST(SoundRenderer, AClipLastsUntilItsLastLayerIsReleased) {
 TEST(SoundRenderer, ALayerStartsOnItsSample) {
     const std::vector<float> samples = SoundRenderer::Render(Parse(R"({ "layers": [
         { "wave": "noise", "start": 0.25, "length": 0.1, "envelope": { "attack": 0 } } ] })"));
-    const auto first = std::find_if(samples.begin(), samples.end(), [](float sample) { return sample != 0.0f; });
+    const auto first =
+        std::find_if(samples.begin(), samples.end(), [](float sample) { return sample != 0.0f; });
     EXPECT_EQ(static_cast<std::size_t>(first - samples.begin()), SecondsToSamples(0.25));
 }
 

@@ -28,20 +28,23 @@ protected:
 };
 
 TEST_F(SoundSynthTest, RendersARecipeFileToAClip) {
-    const auto recipe = WriteRecipe("beep.json", R"({ "layers": [ { "wave": "sine", "freq": 440, "length": 0.1 } ] })");
+    const auto recipe =
+        WriteRecipe("beep.json", R"({ "layers": [ { "wave": "sine", "freq": 440, "length": 0.1 } ] })");
     const auto clip = m_folder / "out" / "beep.wav";
     SoundSynth::Synthesize(recipe, clip);
     EXPECT_EQ(std::filesystem::file_size(clip), 44u + 2u * 4851u);  // 0.11 s
 }
 
 TEST_F(SoundSynthTest, ABrokenRecipeWritesNoClip) {
-    const auto recipe = WriteRecipe("broken.json", R"({ "layers": [ { "wave": "sine", "freq": -5, "length": 0.1 } ] })");
+    const auto recipe =
+        WriteRecipe("broken.json", R"({ "layers": [ { "wave": "sine", "freq": -5, "length": 0.1 } ] })");
     const auto clip = m_folder / "broken.wav";
     try {
         SoundSynth::Synthesize(recipe, clip);
         FAIL() << "no error";
     } catch (const RecipeError& error) {
-        EXPECT_EQ(std::string(error.what()).rfind(recipe.string() + ": layers[0].freq: ", 0), 0u) << error.what();
+        EXPECT_EQ(std::string(error.what()).rfind(recipe.string() + ": layers[0].freq: ", 0), 0u)
+            << error.what();
     }
     EXPECT_FALSE(std::filesystem::exists(clip));
     EXPECT_FALSE(std::filesystem::exists(clip.string() + ".tmp"));

@@ -33,9 +33,9 @@ TEST(WavWriter, WritesACanonicalMonoPcmHeader) {
         int size;
         std::uint32_t value;
     } fields[] = {
-        {"RIFF size", 4, 4, 36 + 2000}, {"fmt size", 16, 4, 16},   {"format PCM", 20, 2, 1},
-        {"channels", 22, 2, 1},         {"rate", 24, 4, 22050},     {"byte rate", 28, 4, 44100},
-        {"block align", 32, 2, 2},      {"bits", 34, 2, 16},        {"data size", 40, 4, 2000},
+        {"RIFF size", 4, 4, 36 + 2000}, {"fmt size", 16, 4, 16}, {"format PCM", 20, 2, 1},
+        {"channels", 22, 2, 1},         {"rate", 24, 4, 22050},  {"byte rate", 28, 4, 44100},
+        {"block align", 32, 2, 2},      {"bits", 34, 2, 16},     {"data size", 40, 4, 2000},
     };
     EXPECT_EQ(ReadTag(bytes, 0), "RIFF");
     EXPECT_EQ(ReadTag(bytes, 8), "WAVE");
@@ -57,14 +57,16 @@ TEST(WavWriter, RoundsAndClampsSamplesToSixteenBits) {
 }
 
 TEST(WavWriter, WritesTheFileAndCreatesItsFolder) {
-    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "wav_writer_test" / "Sounds";
+    const std::filesystem::path folder =
+        std::filesystem::path(testing::TempDir()) / "wav_writer_test" / "Sounds";
     std::filesystem::remove_all(folder.parent_path());
     const std::filesystem::path path = folder / "GameMusic #2.wav";
     const std::vector<float> samples(10, 0.5f);
     WavWriter::Write(path, samples, 44100);
 
     std::ifstream file(path, std::ios::binary);
-    const std::vector<std::uint8_t> written((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::vector<std::uint8_t> written((std::istreambuf_iterator<char>(file)),
+                                            std::istreambuf_iterator<char>());
     EXPECT_EQ(written, WavWriter::Encode(samples, 44100));
     EXPECT_FALSE(std::filesystem::exists(path.string() + ".tmp"));
 }
