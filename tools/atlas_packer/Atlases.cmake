@@ -42,10 +42,7 @@ function(hv_atlas target name folder)
     COMMENT "Packing atlas ${name}"
     VERBATIM)
   add_custom_target(${target} DEPENDS ${index})
-  # hv_content is made after tools/, so the link waits for the end of the configure.
-  # EVAL fixes the target name now; a deferred call would read the variable too late.
-  cmake_language(EVAL CODE
-    "cmake_language(DEFER DIRECTORY [[${CMAKE_SOURCE_DIR}]] CALL add_dependencies hv_content ${target})")
+  add_dependencies(hv_content ${target})
 endfunction()
 
 hv_atlas(hv_atlas_main_ui MainUI ${HV_SPRITE_ROOT}/MainUI)
