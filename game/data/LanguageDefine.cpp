@@ -44,7 +44,7 @@ constexpr std::array<TextField, kTextLanguages.size()> kTextFields = {{
 }};
 
 const TextField& FieldOf(LanguageName language) {
-    return kTextFields[static_cast<std::size_t>(language)];
+    return kTextFields.at(static_cast<std::size_t>(language));
 }
 
 int32_t StringFieldTag(std::size_t fieldNumber) {

@@ -1,7 +1,5 @@
 #include "tools/lang_table/LanguageSheet.h"
 
-#include "game/match/GameEnums.h"
-
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -9,9 +7,12 @@
 namespace lang_table {
 namespace {
 
+using hushvale::table::kTextLanguages;
+using hushvale::table::languageDefine;
+
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kKeyColumn = "key";
-constexpr std::size_t kColumnCount = 1 + hushvale::table::kTextLanguages.size();
+constexpr std::size_t kColumnCount = 1 + kTextLanguages.size();
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
     std::vector<std::string_view> parts;
@@ -26,16 +27,14 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 }
 
 std::string_view ColumnName(std::size_t column) {
-    return column == 0
-               ? kKeyColumn
-               : hushvale::table::languageDefine::FieldName(hushvale::table::kTextLanguages[column - 1]);
+    return column == 0 ? kKeyColumn : languageDefine::FieldName(kTextLanguages[column - 1]);
 }
 
 std::string ExpectedHeader() {
     std::string header(kKeyColumn);
-    for (const hushvale::LanguageName language : hushvale::table::kTextLanguages) {
+    for (const hushvale::LanguageName language : kTextLanguages) {
         header += '\t';
-        header += hushvale::table::languageDefine::FieldName(language);
+        header += languageDefine::FieldName(language);
     }
     return header;
 }
@@ -164,33 +163,45 @@ void LanguageSheet::ParseRow(std::size_t lineNumber, std::string_view line) {
                                  std::to_string(cells.size()));
         return;
     }
+    std::optional<std::vector<std::string>> texts = ReadCells(lineNumber, cells);
+    if (texts) {
+        AddRow(lineNumber, std::move(*texts));
+    }
+}
+
+std::optional<std::vector<std::string>> LanguageSheet::ReadCells(std::size_t lineNumber,
+                                                                 const std::vector<std::string_view>& cells) {
     std::vector<std::string> texts;
     for (std::size_t column = 0; column < cells.size(); ++column) {
         std::string fault;
         std::optional<std::string> text = Unescape(cells[column], fault);
         if (!text) {
             AddError(lineNumber, std::string(ColumnName(column)) + ": " + fault);
-            return;
+            return std::nullopt;
         }
         if (text->empty()) {
             AddError(lineNumber, column == 0 ? std::string("empty key")
                                              : "empty " + std::string(ColumnName(column)) +
                                                    " (every language needs a text; copy the English one "
                                                    "until it is translated)");
-            return;
+            return std::nullopt;
         }
         texts.push_back(std::move(*text));
     }
+    return texts;
+}
+
+void LanguageSheet::AddRow(std::size_t lineNumber, std::vector<std::string> texts) {
     const auto [first, inserted] = m_lineByKey.emplace(texts[0], lineNumber);
     if (!inserted) {
         AddError(lineNumber,
                  "duplicate key \"" + texts[0] + "\" (first on line " + std::to_string(first->second) + ")");
         return;
     }
-    hushvale::table::languageDefine& row = m_rows.language.emplace_back();
+    languageDefine& row = m_rows.language.emplace_back();
     row.ID = std::move(texts[0]);
-    for (std::size_t i = 0; i < hushvale::table::kTextLanguages.size(); ++i) {
-        row.Text(hushvale::table::kTextLanguages[i]) = std::move(texts[i + 1]);
+    for (std::size_t i = 0; i < kTextLanguages.size(); ++i) {
+        row.Text(kTextLanguages[i]) = std::move(texts[i + 1]);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,10 @@ public:
 private:
     void ParseHeader(std::string_view line);
     void ParseRow(std::size_t lineNumber, std::string_view line);
+    // The unescaped cells, or nothing when one is faulty (the fault is recorded).
+    std::optional<std::vector<std::string>> ReadCells(std::size_t lineNumber,
+                                                      const std::vector<std::string_view>& cells);
+    void AddRow(std::size_t lineNumber, std::vector<std::string> texts);
     void AddError(std::size_t lineNumber, std::string message);
 
     hushvale::table::Table m_rows;
