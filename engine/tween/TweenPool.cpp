@@ -1,0 +1,64 @@
+#include "engine/tween/TweenPool.h"
+
+namespace engine {
+
+TweenId TweenPool::Allocate() {
+    uint32_t index;
+    if (!m_free.empty()) {
+        index = m_free.back();
+        m_free.pop_back();
+    } else {
+        index = SlotCount();
+        m_records.emplace_back();
+    }
+    m_records[index].inUse = true;
+    ++m_live;
+    return IdAt(index);
+}
+
+TweenRecord* TweenPool::Find(TweenId id) {
+    return const_cast<TweenRecord*>(static_cast<const TweenPool&>(*this).Find(id));
+}
+
+const TweenRecord* TweenPool::Find(TweenId id) const {
+    if (id.IsNull() || id.index >= m_records.size())
+        return nullptr;
+    const TweenRecord& record = m_records[id.index];
+    return record.inUse && record.generation == id.generation ? &record : nullptr;
+}
+
+void TweenPool::Release(TweenId id) {
+    TweenRecord* record = Find(id);
+    if (!record)
+        return;
+    record->inUse = false;
+    // Skip 0 on wrap-around: it means null.
+    if (++record->generation == 0)
+        record->generation = 1;
+    --m_live;
+    m_released.push_back(id.index);
+    if (m_holdDepth == 0)
+        Recycle();
+}
+
+void TweenPool::EndHold() {
+    if (--m_holdDepth == 0)
+        Recycle();
+}
+
+void TweenPool::Recycle() {
+    // Clearing a record destroys its callbacks, whose captures may release more slots.
+    ++m_holdDepth;
+    for (size_t i = 0; i < m_released.size(); ++i) {
+        const uint32_t index = m_released[i];
+        TweenRecord& record = m_records[index];
+        const uint32_t generation = record.generation;
+        record = TweenRecord{};
+        record.generation = generation;
+        m_free.push_back(index);
+    }
+    m_released.clear();
+    --m_holdDepth;
+}
+
+}  // namespace engine

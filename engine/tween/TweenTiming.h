@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/tween/Ease.h"
+#include "engine/tween/LoopType.h"
+
+namespace engine {
+
+// How a tween's progress follows the time it has played (after its delay): `loops`
+// rounds of `duration` seconds, each eased. Times here exclude the delay.
+struct TweenTiming {
+    static constexpr int kEndless = -1;
+
+    float duration = 0.0f;
+    int loops = 1;  // kEndless, or rounds to play; 0 counts as 1
+    LoopType loopType = LoopType::Restart;
+    Ease ease = Ease::OutQuad;
+
+    // A zero-length tween plays one round: endless empty rounds would never let a frame end.
+    bool IsEndless() const { return loops == kEndless && duration > 0.0f; }
+    int64_t LoopCount() const;
+    // Infinite when endless.
+    double FullDuration() const;
+    // The round playing at `elapsed`; at a boundary between rounds, the later one.
+    int64_t LoopAt(double elapsed) const;
+    int64_t CompletedLoopsAt(double elapsed) const;
+    // Eased progress 0..1 at `elapsed`, running backwards in the odd rounds of a yoyo.
+    float ProgressAt(double elapsed) const;
+    float ProgressIn(int64_t loop, double positionInLoop) const;
+    // The same progress in seconds along one loop. Exact for a linear ease, where a round
+    // trip through a float fraction would land a rounding error off the times asked for.
+    double EasedTimeIn(int64_t loop, double positionInLoop) const;
+    bool IsBackward(int64_t loop) const { return loopType == LoopType::Yoyo && loop % 2 == 1; }
+};
+
+}  // namespace engine
