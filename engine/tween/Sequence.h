@@ -14,7 +14,8 @@ class SequenceTimeline;
 // added to it must be fresh (not started, in no other sequence) and then belongs to it.
 // Each tween takes its start values when the timeline reaches it, and keeps them: a
 // sequence kept alive (SetAutoKill(false)) replays from those values on Restart.
-// Callbacks run whenever the playhead passes them, backwards too (yoyo loops).
+// Callbacks run whenever the playhead passes them, backwards too (yoyo loops). The
+// sequence's clock (SetUnscaledTime) drives every tween in it; their own is ignored.
 class Sequence final : public TweenHandle {
 public:
     Sequence() = default;
