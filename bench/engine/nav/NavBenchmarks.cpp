@@ -1,6 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <deque>
 #include <vector>
 
 #include "engine/nav/NavAgent.h"
@@ -51,27 +50,28 @@ BENCHMARK(BM_PathAcrossCorridorMaze)
 class AgentCrowd final {
 public:
     explicit AgentCrowd(const CorridorMaze& maze) : m_finder(maze.grid), m_spots(SpotsAcross(maze.grid)) {
+        m_agents.reserve(kAgentCount);
         for (int i = 0; i < kAgentCount; ++i) {
             m_agents.emplace_back(m_finder, NavAgentDef{.position = Spot(i)});
         }
     }
 
-    // Every agent gets a new far-away destination, as if the whole crowd re-targeted at once.
+    // Every agent gets a new destination, as if the whole crowd re-targeted at once.
     void Retarget() {
         ++m_round;
         for (size_t i = 0; i < m_agents.size(); ++i) {
-            m_agents[i].SetDestination(Spot(static_cast<int>(i) * 7 + m_round * 13));
+            m_agents[i].SetDestination(NextSpotFor(i));
         }
     }
 
     // Agents that arrived walk on to another spot, so the crowd never settles.
     void TickWalking() {
+        ++m_round;
         for (size_t i = 0; i < m_agents.size(); ++i) {
-            NavAgent& agent = m_agents[i];
-            if (agent.HasReachedDestination()) {
-                agent.SetDestination(Spot(static_cast<int>(i) * 11 + ++m_round));
+            if (m_agents[i].HasReachedDestination()) {
+                m_agents[i].SetDestination(NextSpotFor(i));
             }
-            agent.Tick(kFrameSeconds);
+            m_agents[i].Tick(kFrameSeconds);
         }
     }
 
@@ -82,11 +82,18 @@ public:
     }
 
 private:
+    // Strides through the spot list (prime, so agents and rounds keep landing on different spots).
+    static constexpr int kAgentStride = 7;
+    static constexpr int kRoundStride = 13;
+
     Vector2 Spot(int index) const { return m_spots[static_cast<size_t>(index) % m_spots.size()]; }
+    Vector2 NextSpotFor(size_t agent) const {
+        return Spot(static_cast<int>(agent) * kAgentStride + m_round * kRoundStride);
+    }
 
     NavPathFinder m_finder;
     std::vector<Vector2> m_spots;
-    std::deque<NavAgent> m_agents;  // agents hold a reference to the finder; a deque never moves them
+    std::vector<NavAgent> m_agents;
     int m_round = 0;
 };
 

@@ -3,10 +3,12 @@
 #include <cmath>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "NavTestSupport.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavGrid.h"
 #include "engine/nav/NavPathFinder.h"
+#include "engine/nav/scenarios/CorridorMaze.h"
 
 namespace engine {
 namespace {
@@ -229,6 +231,26 @@ TEST(NavAgentNoGroundTest, WithoutWalkableCellsCallersDoNotWait) {
     EXPECT_FALSE(agent.HasPath());
     EXPECT_EQ(agent.RemainingDistance(), 0.0f);
     EXPECT_EQ(agent.Position(), (Vector2{1.5f, 1.5f}));
+}
+
+TEST(NavAgentCrowdTest, PlanningAndWalkingAllocateNothingOnceWarm) {
+    const CorridorMaze maze = BuildCorridorMaze();
+    NavPathFinder finder(maze.grid);
+    std::vector<NavAgent> agents;
+    agents.emplace_back(finder, NavAgentDef{.position = maze.entrance});
+    agents.emplace_back(finder, NavAgentDef{.position = maze.farRoom});
+    const auto walkRound = [&] {
+        agents[0].SetDestination(maze.farRoom);
+        agents[1].SetDestination({-50.0f, 400.0f});  // off the grid: a partial path
+        for (NavAgent& agent : agents) {
+            TickFrames(agent, 3);
+        }
+    };
+    walkRound();  // warm-up: buffers grow to what these paths need
+
+    const std::size_t before = test::AllocationCount();
+    walkRound();
+    EXPECT_EQ(test::AllocationCount(), before);
 }
 
 }  // namespace
