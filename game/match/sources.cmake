@@ -2,3 +2,6 @@ list(APPEND HV_GAME_SOURCES
   match/EnumNames.cpp
   match/GameResponse.cpp
   match/GameUtil.cpp)
+list(APPEND HV_GAME_SOURCES
+  match/MatchInfo.cpp
+  match/NameController.cpp)
