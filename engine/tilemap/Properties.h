@@ -18,7 +18,6 @@ public:
     void Set(std::string name, PropertyValue value);
 
     bool Has(std::string_view name) const { return Find(name) != nullptr; }
-    bool IsEmpty() const { return m_values.empty(); }
     // Null when absent.
     const PropertyValue* Find(std::string_view name) const;
 

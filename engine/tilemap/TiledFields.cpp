@@ -1,6 +1,7 @@
 #include "engine/tilemap/TiledFields.h"
 
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -85,10 +86,11 @@ std::int64_t TiledFields::Integer(const json& value, std::string_view where, std
     if (!value.is_number_integer()) {
         Fail(where, std::string("expected an integer, found ") + value.type_name());
     }
-    const bool tooLarge =
+    // Compared unsigned first: reading a value above INT64_MAX as signed would wrap it.
+    const bool aboveSigned =
         value.is_number_unsigned() && value.get<std::uint64_t>() > static_cast<std::uint64_t>(max);
-    const std::int64_t number = tooLarge ? max : value.get<std::int64_t>();
-    if (tooLarge || number < min || number > max) {
+    const auto number = value.get<std::int64_t>();
+    if (aboveSigned || number < min || number > max) {
         Fail(where, value.dump() + " is outside " + std::to_string(min) + ".." + std::to_string(max));
     }
     return number;
@@ -175,7 +177,8 @@ PropertyValue TiledFields::ReadPropertyValue(const json& property, std::string_v
         return Text(property, "value", where);
     }
     if (type == "int" || type == "object") {
-        return Integer(value, valueWhere, INT64_MIN, INT64_MAX);
+        return Integer(value, valueWhere, std::numeric_limits<std::int64_t>::min(),
+                       std::numeric_limits<std::int64_t>::max());
     }
     if (type == "float") {
         if (!value.is_number() || !std::isfinite(value.get<double>())) {

@@ -23,6 +23,10 @@ int main(int argc, char** argv) {
             def.cellPixels = std::atoi(argv[++index]);
         }
     }
+    if (def.cellPixels <= 0) {
+        std::cerr << "level_preview: --cell needs a positive number of pixels\n";
+        return EXIT_FAILURE;
+    }
     const engine::TiledMapLoader::Result loaded = engine::TiledMapLoader().LoadFile(argv[1]);
     if (!loaded.map) {
         std::cerr << loaded.error << "\n";

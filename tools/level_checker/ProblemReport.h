@@ -18,7 +18,6 @@ public:
     std::string DescribeCell(engine::TileCell cell) const;
     static std::string Quoted(std::string_view text);
 
-    bool IsEmpty() const { return m_problems.empty(); }
     const std::vector<std::string>& Problems() const { return m_problems; }
 
 private:

@@ -139,7 +139,10 @@ void RoomChecker::CheckBedSide(const RoomLayout& room, engine::TileCell bedSide,
 }
 
 void RoomChecker::CheckReachable(const RoomLayout& room, std::string_view what, engine::TileCell cell) const {
-    if (m_bornKnown && !m_area.IsReachable(cell)) {
+    if (!m_area.IsWalkable(cell)) {
+        Add(room, std::string(what) + " at " + m_report.DescribeCell(cell) +
+                      " is not walkable: a blocking tile covers it or no floor lies under it");
+    } else if (m_bornKnown && !m_area.IsReachable(cell)) {
         Add(room, std::string(what) + " at " + m_report.DescribeCell(cell) + " cannot be reached from " +
                       std::string(LevelNames::kBornLayer) + " over walkable cells");
     }

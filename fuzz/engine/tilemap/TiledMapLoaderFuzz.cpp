@@ -10,7 +10,7 @@ namespace {
 // Every external tileset reference reads this one, so references reach the layer code.
 constexpr std::string_view kExternalTileset = R"({"name": "External", "tiles": [
     {"id": 0, "image": "Floor.svg"},
-    {"id": 3, "properties": [{"name": "name", "type": "string", "value": "门1"}]}]})";
+    {"id": 3, "properties": [{"name": "name", "type": "string", "value": "Door"}]}]})";
 
 }  // namespace
 

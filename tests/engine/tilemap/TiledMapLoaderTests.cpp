@@ -76,6 +76,7 @@ TEST_F(SmallMapTest, AGroupLayerKeepsItsPropertiesTileLayersInOrderAndObjectLaye
     EXPECT_EQ(room.name, "Room1");
     EXPECT_EQ(room.properties.GetInt("capacity"), 2);
     EXPECT_EQ(room.properties.GetString("label"), "北");
+    EXPECT_EQ(room.properties.GetBool("haunted"), true);
     EXPECT_EQ(room.properties.GetString("capacity"), std::nullopt) << "no conversion between types";
 
     ASSERT_EQ(room.tileMaps.size(), 2u);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/tilemap/TiledMapLoader.h"
 
 namespace engine {
@@ -64,6 +65,7 @@ void PrintTo(const MalformedCase& malformed, std::ostream* out) {
 class TiledMapMalformedTest : public ::testing::TestWithParam<MalformedCase> {};
 
 TEST_P(TiledMapMalformedTest, IsRefusedWithAMessageNamingTheFileAndTheField) {
+    const CapturingLogSink log;  // keeps the fixture's skipped-ellipse warning off stderr
     const TiledMapLoader::Result result = LoadMutated(GetParam().mutate);
     EXPECT_FALSE(result.map);
     EXPECT_THAT(result.error, HasSubstr(GetParam().expectedError));

@@ -150,9 +150,8 @@ const BrokenLevel kBrokenRooms[] = {
      [](TiledMap& m) {
          Put(RoomMap(m), {3, 6}, "上开门");
      },
-     "the door way \"上开门\" at cell (3, 6) [Tiled column 3, row 4] contradicts the door \"门1\" at cell "
-     "(4, 6) "
-     "[Tiled column 4, row 4]: that door closes into the cell just above it, cell (4, 7)"},
+     "the door way \"上开门\" at cell (3, 6) [Tiled column 3, row 4] contradicts the door \"门1\" "
+     "at cell (4, 6) [Tiled column 4, row 4]: that door closes into the cell just above it, cell (4, 7)"},
     {"DoorLeftOfItsDoorWay",
      [](TiledMap& m) {
          Move(RoomMap(m), {4, 6}, {2, 6});
@@ -162,9 +161,8 @@ const BrokenLevel kBrokenRooms[] = {
      [](TiledMap& m) {
          Move(RoomMap(m), {3, 5}, {2, 5});
      },
-     "the doorway \"门口\" at cell (2, 5) [Tiled column 2, row 5] is not in front of the door way at cell "
-     "(3, 6) "
-     "[Tiled column 3, row 4]; it must be the cell above or below it"},
+     "the doorway \"门口\" at cell (2, 5) [Tiled column 2, row 5] is not in front of the door way "
+     "at cell (3, 6) [Tiled column 3, row 4]; it must be the cell above or below it"},
     {"BedSideAwayFromTheBed",
      [](TiledMap& m) {
          Move(RoomMap(m), {1, 8}, {4, 9});
@@ -175,9 +173,8 @@ const BrokenLevel kBrokenRooms[] = {
          Put(Layer(m, "Furniture"), {2, 8}, "Wardrobe");
          Put(Layer(m, "Furniture"), {1, 7}, "Desk");
      },
-     "room \"Room1\": \"床旁边\" (bed side) at cell (1, 8) [Tiled column 1, row 2] cannot be reached from "
-     "bornPos "
-     "over walkable cells"},
+     "room \"Room1\": \"床旁边\" (bed side) at cell (1, 8) [Tiled column 1, row 2] "
+     "cannot be reached from bornPos over walkable cells"},
     {"PlantInTheDoorWay",
      [](TiledMap& m) {
          Put(Layer(m, "Furniture"), {3, 6}, "Plant");
@@ -187,7 +184,12 @@ const BrokenLevel kBrokenRooms[] = {
      [](TiledMap& m) {
          Put(Layer(m, "Walls"), {3, 5}, "Wall");
      },
-     "\"门口\" (doorway) at cell (3, 5) [Tiled column 3, row 5] cannot be reached"},
+     "\"门口\" (doorway) at cell (3, 5) [Tiled column 3, row 5] is not walkable: a blocking tile covers it"},
+    {"BedSideWithoutFloor",
+     [](TiledMap& m) {
+         Layer(m, "Floor").EraseTile({1, 8});
+     },
+     "\"床旁边\" (bed side) at cell (1, 8) [Tiled column 1, row 2] is not walkable"},
     {"NoRoomInner", [](TiledMap& m) { m.root.groups.at(0).objectLayers.clear(); },
      "room \"Room1\": has no \"RoomInner\" rectangle (the room's inner area)"},
     {"RoomInnerMissingTheBed", [](TiledMap& m) { RoomInner(m).size.y = 2.0f; },
