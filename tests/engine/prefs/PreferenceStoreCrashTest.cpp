@@ -1,6 +1,6 @@
 #include "engine/prefs/PreferenceStore.h"
 
-#include "TempDirectory.h"
+#include "support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/PreferenceStore.h"
 
-#include "TempDirectory.h"
+#include "support/TempDirectory.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TempDirectory.h"
 #include "tools/sound_synth/RecipeError.h"
 
 namespace sound_synth {
@@ -12,11 +13,7 @@ namespace {
 
 class SoundSynthTest : public testing::Test {
 protected:
-    void SetUp() override {
-        m_folder = std::filesystem::path(testing::TempDir()) / "sound_synth_test";
-        std::filesystem::remove_all(m_folder);
-        std::filesystem::create_directories(m_folder);
-    }
+    void SetUp() override { m_folder = m_directory.Path(); }
 
     std::filesystem::path WriteRecipe(const std::string& name, const std::string& text) const {
         const std::filesystem::path path = m_folder / name;
@@ -24,6 +21,7 @@ protected:
         return path;
     }
 
+    engine::test::TempDirectory m_directory;  // one per test: ctest runs them side by side
     std::filesystem::path m_folder;
 };
 

@@ -1,4 +1,4 @@
-#include "TempDirectory.h"
+#include "support/TempDirectory.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -8,7 +8,7 @@
 namespace engine::test {
 
 TempDirectory::TempDirectory() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "hv-prefs-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "hushvale-test-XXXXXX").string();
     if (!mkdtemp(pattern.data())) {
         throw std::runtime_error("cannot create a temp directory from " + pattern);
     }
