@@ -36,9 +36,17 @@ struct QuadDraw {
 
 // RGBA8 pixels, rows top to bottom, straight (not premultiplied) alpha.
 struct PixelImage {
+    static constexpr int kBytesPerPixel = 4;
+
     int width = 0;
     int height = 0;
     std::vector<uint8_t> rgba;
+
+    // A positive size and exactly one RGBA quadruple per pixel.
+    bool IsValid() const {
+        return width > 0 && height > 0 &&
+               rgba.size() == static_cast<size_t>(width) * static_cast<size_t>(height) * kBytesPerPixel;
+    }
 };
 
 // What every drawing back end offers: the SDL one for the window and off-screen

@@ -11,6 +11,9 @@ namespace engine {
 // (Latin, Cyrillic and Vietnamese, Thai, and CJK need different faces).
 enum class FontFace { Latin, Thai, Cjk };
 
+// Sizes are in output pixels (the drawable pixels of a high-density display), so a
+// caller that lays text out on a scaled canvas asks for its size times that scale and
+// the glyphs come out sharp.
 struct TextStyle {
     FontFace face = FontFace::Latin;
     int pixelSize = 32;
@@ -19,7 +22,8 @@ struct TextStyle {
 };
 
 // One run of text drawn once into a texture; cached by the rasterizer, so asking
-// for the same text again is cheap.
+// for the same text again is cheap. The texture belongs to the rasterizer's cache and
+// may be evicted by later runs: ask again each frame rather than keeping it.
 struct TextRun {
     TextureId texture;
     int width = 0;

@@ -1,0 +1,139 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace engine {
+namespace {
+
+constexpr int kCornerCount = 4;
+
+bool OverlapsOutput(const QuadDraw& quad, Vector2 outputSize) {
+    float minX = quad.corners[0].x, maxX = minX;
+    float minY = quad.corners[0].y, maxY = minY;
+    for (const Vector2& corner : quad.corners) {
+        minX = std::min(minX, corner.x);
+        maxX = std::max(maxX, corner.x);
+        minY = std::min(minY, corner.y);
+        maxY = std::max(maxY, corner.y);
+    }
+    return maxX > 0.0f && minX < outputSize.x && maxY > 0.0f && minY < outputSize.y;
+}
+
+}  // namespace
+
+RenderSystem::RenderSystem(Engine& engine, Renderer& renderer, const RenderSystemDef& def)
+    : m_engine(engine), m_renderer(renderer), m_def(def) {
+    m_renderHook = engine.AddPhaseHook(FramePhase::Render, [this] { RenderFrame(); });
+}
+
+RenderSystem::~RenderSystem() = default;
+
+Connection RenderSystem::AddOverlayPass(int order, OverlayPass pass) {
+    OverlayList& overlays = *m_overlays;
+    const auto shared = std::make_shared<OverlayPass>(std::move(pass));
+    std::weak_ptr<OverlayList> list = m_overlays;
+    auto disconnect = std::make_shared<std::function<void()>>([list, raw = shared.get()] {
+        auto alive = list.lock();
+        if (!alive)
+            return;
+        *raw = nullptr;  // a frame's copy of the list may still hold it; it is skipped there
+        std::erase_if(*alive, [raw](const Overlay& overlay) { return overlay.pass.get() == raw; });
+    });
+    const auto after =
+        std::upper_bound(overlays.begin(), overlays.end(), order,
+                         [](int value, const Overlay& overlay) { return value < overlay.order; });
+    overlays.insert(after, {order, shared, disconnect});
+    return Connection(disconnect);
+}
+
+void RenderSystem::RenderFrame() {
+    CollectWorld();
+    m_renderer.BeginFrame(m_camera ? m_camera->backgroundColor() : m_def.clearColor);
+    if (m_camera)
+        DrawWorld(m_camera->Projection(m_renderer.OutputSize()));
+    RunOverlays();
+    m_renderer.EndFrame();
+}
+
+void RenderSystem::CollectWorld() {
+    m_order.Clear();
+    m_quads.clear();
+    m_camera = nullptr;
+    for (const GameObject* root : m_engine.scene().roots()) Collect(root->transform(), Matrix4x4::Identity());
+}
+
+void RenderSystem::Collect(const Transform& transform, const Matrix4x4& parentToWorld) {
+    const GameObject& object = transform.gameObject();
+    if (!object.activeInHierarchy())
+        return;
+    // Built down the tree here rather than per object, which would walk the parents again.
+    const Matrix4x4 localToWorld =
+        parentToWorld *
+        Matrix4x4::TRS(transform.localPosition(), transform.localEulerAngles(), transform.localScale());
+    const SortingGroup* group = object.GetComponent<SortingGroup>();
+    const bool grouped = group && group->isActiveAndEnabled();
+    if (grouped)
+        m_order.BeginGroup(group->sortingOrder());
+    CollectComponents(object, localToWorld);
+    for (const Transform* child : transform.children()) Collect(*child, localToWorld);
+    if (grouped)
+        m_order.EndGroup();
+}
+
+void RenderSystem::CollectComponents(const GameObject& object, const Matrix4x4& localToWorld) {
+    for (const auto& component : object.components()) {
+        if (!component->isActiveAndEnabled())
+            continue;
+        if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(component.get())) {
+            AddSprite(*sprite, localToWorld);
+        } else if (const auto* camera = dynamic_cast<const Camera*>(component.get()); camera && !m_camera) {
+            m_camera = camera;
+        }
+    }
+}
+
+void RenderSystem::AddSprite(const SpriteRenderer& renderer, const Matrix4x4& localToWorld) {
+    if (!renderer.IsVisible())
+        return;
+    const SpriteQuad local = renderer.LocalQuad();
+    QuadDraw quad;
+    quad.texture = renderer.sprite()->texture;
+    quad.color = renderer.color();
+    for (int corner = 0; corner < kCornerCount; ++corner) {
+        quad.corners[corner] = localToWorld.MultiplyPoint(Vector3(local.corners[corner])).xy();
+        quad.uv[corner] = local.uv[corner];
+    }
+    m_order.AddItem(renderer.sortingOrder(), static_cast<uint32_t>(m_quads.size()));
+    m_quads.push_back(quad);
+}
+
+void RenderSystem::DrawWorld(const CameraProjection& projection) {
+    m_order.Flatten(m_drawOrder);
+    for (uint32_t item : m_drawOrder) {
+        QuadDraw& quad = m_quads[item];
+        for (Vector2& corner : quad.corners) corner = projection.WorldToOutput(corner);
+        if (OverlapsOutput(quad, projection.screenSize))
+            m_renderer.Draw(quad);
+    }
+}
+
+void RenderSystem::RunOverlays() {
+    // A copy: a pass may add or remove passes.
+    const OverlayList overlays = *m_overlays;
+    for (const Overlay& overlay : overlays) {
+        if (!*overlay.pass)
+            continue;
+        m_renderer.SetTarget({});
+        m_renderer.SetClip(std::nullopt);
+        (*overlay.pass)(m_renderer);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Connection.h"
+#include "engine/core/EngineService.h"
+#include "engine/core/Matrix4x4.h"
+#include "engine/render/DrawOrderTree.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+class Camera;
+class Engine;
+class GameObject;
+class SpriteRenderer;
+class Transform;
+struct CameraProjection;
+
+struct RenderSystemDef {
+    // The frame's colour when the scene has no camera.
+    Color clearColor = Color::Black();
+};
+
+// Draws the scene once per frame in the Render phase: the world through the main camera
+// (the first active one in hierarchy order), then the overlay passes in their order, then
+// presents. World order: sorting groups as nested units, then sortingOrder, then hierarchy
+// order. Sprites wholly outside the view are not sent to the renderer.
+// The renderer must outlive the engine's frames; the system never touches it on teardown.
+class RenderSystem final : public EngineService {
+public:
+    using OverlayPass = std::function<void(Renderer&)>;
+
+    RenderSystem(Engine& engine, Renderer& renderer, const RenderSystemDef& def = {});
+    ~RenderSystem() override;
+    RenderSystem(const RenderSystem&) = delete;
+    RenderSystem& operator=(const RenderSystem&) = delete;
+
+    Renderer& renderer() const { return m_renderer; }
+    // Runs after the world, lower orders first, equal orders in the order added; each pass
+    // starts on the output with no clip. Ends when the connection does.
+    Connection AddOverlayPass(int order, OverlayPass pass);
+    // What the Render phase runs; public for tools that draw without stepping the engine.
+    void RenderFrame();
+
+private:
+    struct Overlay {
+        int order;
+        std::shared_ptr<OverlayPass> pass;
+        std::shared_ptr<std::function<void()>> disconnect;  // its Connection watches this
+    };
+    using OverlayList = std::vector<Overlay>;
+
+    void CollectWorld();
+    void Collect(const Transform& transform, const Matrix4x4& parentToWorld);
+    void CollectComponents(const GameObject& object, const Matrix4x4& localToWorld);
+    void AddSprite(const SpriteRenderer& sprite, const Matrix4x4& localToWorld);
+    void DrawWorld(const CameraProjection& projection);
+    void RunOverlays();
+
+    Engine& m_engine;
+    Renderer& m_renderer;
+    RenderSystemDef m_def;
+    DrawOrderTree m_order;
+    std::vector<QuadDraw> m_quads;  // world corners until drawn; reused between frames
+    std::vector<uint32_t> m_drawOrder;
+    const Camera* m_camera = nullptr;  // this frame's
+    std::shared_ptr<OverlayList> m_overlays = std::make_shared<OverlayList>();
+    Connection m_renderHook;
+};
+
+}  // namespace engine

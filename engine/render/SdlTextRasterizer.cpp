@@ -1,0 +1,105 @@
+#include "engine/render/SdlTextRasterizer.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "engine/render/internal/FontLibrary.h"
+#include "engine/render/internal/SurfacePixels.h"
+#include "engine/render/internal/Utf8.h"
+
+namespace engine {
+namespace {
+
+constexpr SDL_Color kWhite{255, 255, 255, 255};
+
+int ClampedSize(const TextStyle& style) {
+    return std::clamp(style.pixelSize, SdlTextRasterizer::kMinPixelSize, SdlTextRasterizer::kMaxPixelSize);
+}
+
+std::string CacheKey(std::string_view utf8, const TextStyle& style) {
+    std::string key = std::to_string(static_cast<int>(style.face)) + ',' +
+                      std::to_string(ClampedSize(style)) + ',' + (style.bold ? 'b' : '-') +
+                      (style.italic ? 'i' : '-') + '|';
+    key.append(utf8);
+    return key;
+}
+
+bool IsControl(char32_t point) {
+    return point < U' ';
+}
+
+}  // namespace
+
+std::vector<std::string> DefaultFontDirectories() {
+    return {
+        "/usr/share/fonts/truetype/noto",
+        "/usr/share/fonts/truetype/wqy",
+        "/usr/share/fonts/noto",
+        "/usr/share/fonts/google-noto",
+        "/usr/share/fonts/wenquanyi/wqy-microhei",
+        "/usr/share/fonts/wqy-microhei",
+        "/usr/local/share/fonts",
+    };
+}
+
+SdlTextRasterizer::SdlTextRasterizer(Renderer& renderer, const SdlTextRasterizerDef& def)
+    : m_renderer(renderer),
+      m_fonts(std::make_unique<FontLibrary>(def.fontDirectories)),
+      m_cache(renderer, def.cacheBudgetPixels) {}
+
+SdlTextRasterizer::~SdlTextRasterizer() = default;
+
+TextRun SdlTextRasterizer::Rasterize(std::string_view utf8, const TextStyle& style) {
+    if (utf8.empty())
+        return {};
+    const std::string key = CacheKey(utf8, style);
+    if (const TextRun* cached = m_cache.Find(key))
+        return *cached;
+    TTF_Font* font = m_fonts->Get(style.face, style.bold, style.italic, ClampedSize(style));
+    if (!font)
+        return {};
+    const std::string text(utf8);
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        TTF_RenderUTF8_Blended(font, text.c_str(), kWhite), &SDL_FreeSurface);
+    if (!surface) {
+        Log::Warning(std::string("text: cannot draw a text: ") + TTF_GetError());
+        return {};
+    }
+    const PixelImage image = ToPixelImage(surface.get());
+    const TextRun run{m_renderer.CreateTexture(image), image.width, image.height};
+    if (run.texture.IsNull())
+        return {};
+    m_cache.Insert(key, run);
+    return run;
+}
+
+Vector2 SdlTextRasterizer::Measure(std::string_view utf8, const TextStyle& style) {
+    TTF_Font* font = m_fonts->Get(style.face, style.bold, style.italic, ClampedSize(style));
+    int width = 0;
+    int height = 0;
+    if (font && TTF_SizeUTF8(font, std::string(utf8).c_str(), &width, &height) != 0)
+        width = height = 0;
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+int SdlTextRasterizer::LineHeight(const TextStyle& style) {
+    TTF_Font* font = m_fonts->Get(style.face, style.bold, style.italic, ClampedSize(style));
+    return font ? TTF_FontLineSkip(font) : 0;
+}
+
+bool SdlTextRasterizer::HasGlyphs(std::string_view utf8, const TextStyle& style) {
+    TTF_Font* font = m_fonts->Get(style.face, style.bold, style.italic, ClampedSize(style));
+    if (!font)
+        return false;
+    const std::vector<char32_t> points = DecodeUtf8(utf8);
+    return std::all_of(points.begin(), points.end(), [font](char32_t point) {
+        return IsControl(point) || TTF_GlyphIsProvided32(font, point);
+    });
+}
+
+std::string SdlTextRasterizer::FontFile(FontFace face) const {
+    return m_fonts->OwnFile(face);
+}
+
+}  // namespace engine

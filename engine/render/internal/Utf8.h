@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// The code points of a UTF-8 text; a malformed sequence reads as U+FFFD and decoding
+// goes on after its first byte.
+std::vector<char32_t> DecodeUtf8(std::string_view text);
+
+}  // namespace engine
