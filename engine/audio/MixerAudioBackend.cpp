@@ -1,0 +1,188 @@
+#include "engine/audio/MixerAudioBackend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Handle.h"
+
+namespace engine {
+namespace {
+
+constexpr int kOutputChannels = 2;  // stereo, so sources can be panned
+constexpr int kChannelGrowth = 8;
+constexpr float kFullPanLevel = 255.0f;
+bool g_open = false;
+
+// A clip converted once to the device's format; SDL_mixer plays straight from `pcm`.
+struct Chunk {
+    Handle<AudioClip> clip;
+    std::vector<Uint8> pcm;
+    Mix_Chunk* chunk = nullptr;
+
+    Chunk() = default;
+    Chunk(const Chunk&) = delete;
+    Chunk& operator=(const Chunk&) = delete;
+    // Mix_FreeChunk halts every channel still playing it first.
+    ~Chunk() { Mix_FreeChunk(chunk); }
+};
+
+struct Channel {
+    AudioGroup group = AudioGroup::Effects;
+    VoiceId voice = 0;
+};
+
+Uint8 PanLevel(float side) {
+    return static_cast<Uint8>(kFullPanLevel * std::clamp(side, 0.0f, 1.0f));
+}
+
+}  // namespace
+
+struct MixerAudioBackend::Impl {
+    int frequency = 0;
+    Uint16 format = AUDIO_S16SYS;
+    int outputChannels = kOutputChannels;
+    std::vector<Channel> channels;
+    std::unordered_map<VoiceId, int> channelOf;
+    std::unordered_map<uint64_t, std::unique_ptr<Chunk>> chunks;  // by packed clip id
+    VoiceId nextVoice = 1;
+
+    Chunk* ChunkFor(const AudioClip& clip);
+    std::unique_ptr<Chunk> Convert(const AudioClip& clip) const;
+    int FreeChannel(AudioGroup group);
+    void AddChannels(AudioGroup group, int count);
+    static void ApplyMix(int channel, const AudioMix& mix);
+};
+
+std::unique_ptr<Chunk> MixerAudioBackend::Impl::Convert(const AudioClip& clip) const {
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip.channels()), clip.frequency(), format,
+                          static_cast<Uint8>(outputChannels), frequency) < 0) {
+        return nullptr;
+    }
+    auto chunk = std::make_unique<Chunk>();
+    chunk->clip = clip;
+    const size_t bytes = clip.samples().size() * sizeof(int16_t);
+    chunk->pcm.resize(bytes * static_cast<size_t>(cvt.len_mult));
+    std::memcpy(chunk->pcm.data(), clip.samples().data(), bytes);
+    cvt.buf = chunk->pcm.data();
+    cvt.len = static_cast<int>(bytes);
+    if (cvt.needed && SDL_ConvertAudio(&cvt) < 0)
+        return nullptr;
+    const size_t converted = cvt.needed ? static_cast<size_t>(cvt.len_cvt) : bytes;
+    chunk->chunk = Mix_QuickLoad_RAW(chunk->pcm.data(), static_cast<Uint32>(converted));
+    return chunk->chunk ? std::move(chunk) : nullptr;
+}
+
+Chunk* MixerAudioBackend::Impl::ChunkFor(const AudioClip& clip) {
+    const uint64_t key = clip.Id().Packed();
+    if (auto it = chunks.find(key); it != chunks.end())
+        return it->second.get();
+    std::unique_ptr<Chunk> chunk = Convert(clip);
+    if (!chunk)
+        return nullptr;
+    return chunks.emplace(key, std::move(chunk)).first->second.get();
+}
+
+void MixerAudioBackend::Impl::AddChannels(AudioGroup group, int count) {
+    for (int i = 0; i < count; ++i) channels.push_back({group, 0});
+    Mix_AllocateChannels(static_cast<int>(channels.size()));
+}
+
+int MixerAudioBackend::Impl::FreeChannel(AudioGroup group) {
+    for (size_t i = 0; i < channels.size(); ++i) {
+        if (channels[i].group == group && channels[i].voice == 0)
+            return static_cast<int>(i);
+    }
+    const int first = static_cast<int>(channels.size());
+    AddChannels(group, kChannelGrowth);
+    return first;
+}
+
+void MixerAudioBackend::Impl::ApplyMix(int channel, const AudioMix& mix) {
+    Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(mix.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    Mix_SetPanning(channel, PanLevel(1.0f - mix.pan), PanLevel(1.0f + mix.pan));
+}
+
+std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open(const MixerSettings& settings,
+                                                           std::string& error) {
+    if (g_open) {
+        error = "SDL_mixer is already open";
+        return nullptr;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    if (Mix_OpenAudio(settings.frequency, AUDIO_S16SYS, kOutputChannels, settings.bufferFrames) < 0) {
+        error = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    g_open = true;
+    auto impl = std::make_unique<Impl>();
+    Mix_QuerySpec(&impl->frequency, &impl->format, &impl->outputChannels);
+    impl->AddChannels(AudioGroup::Music, settings.musicChannels);
+    impl->AddChannels(AudioGroup::Effects, settings.effectChannels);
+    return std::unique_ptr<MixerAudioBackend>(new MixerAudioBackend(std::move(impl)));
+}
+
+MixerAudioBackend::MixerAudioBackend(std::unique_ptr<Impl> impl) : m_impl(std::move(impl)) {}
+
+MixerAudioBackend::~MixerAudioBackend() {
+    Mix_HaltChannel(-1);
+    m_impl->chunks.clear();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    g_open = false;
+}
+
+VoiceId MixerAudioBackend::Start(const AudioClip& clip, const VoiceStart& start) {
+    Chunk* chunk = m_impl->ChunkFor(clip);
+    if (!chunk)
+        return 0;
+    const int channel = m_impl->FreeChannel(start.group);
+    Impl::ApplyMix(channel, start.mix);
+    if (Mix_PlayChannel(channel, chunk->chunk, start.loop ? -1 : 0) < 0)
+        return 0;
+    const VoiceId voice = m_impl->nextVoice++;
+    m_impl->channels[static_cast<size_t>(channel)].voice = voice;
+    m_impl->channelOf[voice] = channel;
+    return voice;
+}
+
+void MixerAudioBackend::Stop(VoiceId voice) {
+    auto it = m_impl->channelOf.find(voice);
+    if (it == m_impl->channelOf.end())
+        return;
+    Mix_HaltChannel(it->second);
+    m_impl->channels[static_cast<size_t>(it->second)].voice = 0;
+    m_impl->channelOf.erase(it);
+}
+
+bool MixerAudioBackend::IsPlaying(VoiceId voice) const {
+    auto it = m_impl->channelOf.find(voice);
+    return it != m_impl->channelOf.end() && Mix_Playing(it->second) != 0;
+}
+
+void MixerAudioBackend::SetMix(VoiceId voice, const AudioMix& mix) {
+    if (auto it = m_impl->channelOf.find(voice); it != m_impl->channelOf.end())
+        Impl::ApplyMix(it->second, mix);
+}
+
+void MixerAudioBackend::Update(double) {
+    // Converted clips go with their clip; freeing one halts whatever still plays it.
+    std::erase_if(m_impl->chunks, [](const auto& entry) { return entry.second->clip.IsNull(); });
+}
+
+int MixerAudioBackend::channelCount() const {
+    return static_cast<int>(m_impl->channels.size());
+}
+
+}  // namespace engine

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <thread>
+#include <vector>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "tests/engine/audio/AudioTestClips.h"
+
+namespace {
+
+using engine::AudioBackendKind;
+using engine::AudioDevice;
+
+constexpr double kFrame = 1.0 / 60.0;
+// Generous: the disk driver writes in real time, and CI machines can be slow.
+constexpr auto kPatience = std::chrono::seconds(20);
+
+// Sets an environment variable for one test and puts the old value back.
+class ScopedEnv final {
+public:
+    ScopedEnv(const char* name, const std::string& value) : m_name(name) {
+        if (const char* old = getenv(name))
+            m_old = old;
+        setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnv() {
+        if (m_old) {
+            setenv(m_name, m_old->c_str(), 1);
+        } else {
+            unsetenv(m_name);
+        }
+    }
+
+private:
+    const char* m_name;
+    std::optional<std::string> m_old;
+};
+
+std::vector<uint8_t> ReadAll(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+bool HasSound(const std::vector<uint8_t>& bytes) {
+    return std::any_of(bytes.begin(), bytes.end(), [](uint8_t b) { return b != 0; });
+}
+
+TEST(MixerAudioBackendTest, NoUsableDeviceFallsBackToTheNullBackEndWithOneLine) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
+    engine::CapturingLogSink log;
+    engine::Engine engine;
+    AudioDevice& device = AudioDevice::Open(engine, {.backend = AudioBackendKind::Mixer});
+    EXPECT_EQ(device.backend().name(), "null");
+    EXPECT_EQ(log.Entries().size(), 1u);
+    EXPECT_TRUE(log.Contains(engine::LogSeverity::Warning, "null back end"));
+}
+
+TEST(MixerAudioBackendTest, TheDiskDriverReceivesRealSoundFromAPlayedClip) {
+    const std::filesystem::path output =
+        std::filesystem::path(testing::TempDir()) / "hv_audio_disk_driver.raw";
+    std::filesystem::remove(output);
+    ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+    ScopedEnv file("SDL_DISKAUDIOFILE", output.string());
+    auto clip = audio_test::ToneClip("tone", 0.5);
+    {
+        engine::Engine engine;
+        AudioDevice& device = AudioDevice::Open(engine, {.backend = AudioBackendKind::Mixer});
+        ASSERT_EQ(device.backend().name(), "SDL_mixer");
+        EXPECT_GE(static_cast<engine::MixerAudioBackend&>(device.backend()).channelCount(), 32);
+
+        engine::GameObject& object = engine.scene().CreateGameObject("speaker");
+        auto* source = object.AddComponent<engine::AudioSource>();
+        source->SetClip(clip.get());
+        source->SetLoop(true);
+        source->Play();
+        ASSERT_TRUE(source->isPlaying());
+        const auto deadline = std::chrono::steady_clock::now() + kPatience;
+        while (!HasSound(ReadAll(output)) && std::chrono::steady_clock::now() < deadline) {
+            engine.Step(kFrame);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        EXPECT_TRUE(source->isPlaying());
+    }
+    EXPECT_TRUE(HasSound(ReadAll(output))) << "the device wrote only silence to " << output;
+    std::filesystem::remove(output);
+}
+
+TEST(MixerAudioBackendTest, OneShotsGiveTheirChannelBackWhenTheyEnd) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+    ScopedEnv file("SDL_DISKAUDIOFILE",
+                   (std::filesystem::path(testing::TempDir()) / "hv_audio_oneshot.raw").string());
+    auto clip = audio_test::ToneClip("blip", 0.02);
+    engine::Engine engine;
+    AudioDevice& device = AudioDevice::Open(engine, {.backend = AudioBackendKind::Mixer});
+    ASSERT_EQ(device.backend().name(), "SDL_mixer");
+    auto& mixer = static_cast<engine::MixerAudioBackend&>(device.backend());
+    const int channels = mixer.channelCount();
+
+    std::vector<engine::AudioSource*> sources;
+    for (int i = 0; i < channels + 4; ++i) {
+        auto* source = engine.scene().CreateGameObject("blip").AddComponent<engine::AudioSource>();
+        source->SetClip(clip.get());
+        sources.push_back(source);
+    }
+    for (engine::AudioSource* source : sources) source->Play();
+    EXPECT_GT(mixer.channelCount(), channels) << "effects grow past the first set of channels";
+    EXPECT_TRUE(std::all_of(sources.begin(), sources.end(), [](auto* s) { return s->isPlaying(); }));
+
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (std::any_of(sources.begin(), sources.end(), [](auto* s) { return s->isPlaying(); }) &&
+           std::chrono::steady_clock::now() < deadline) {
+        engine.Step(kFrame);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    engine.Step(kFrame);
+    const int grown = mixer.channelCount();
+    for (engine::AudioSource* source : sources) source->Play();
+    EXPECT_EQ(mixer.channelCount(), grown) << "ended one-shots freed their channels for reuse";
+    std::filesystem::remove(std::filesystem::path(testing::TempDir()) / "hv_audio_oneshot.raw");
+}
+
+}  // namespace
