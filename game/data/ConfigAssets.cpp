@@ -62,7 +62,9 @@ public:
             out = static_cast<E>(value->get<int>());
             return;
         }
-        Problem(Join(path, field), "not a member name: " + value->dump());
+        // A list or object is named by its type: dumping it recurses as deep as the text nests.
+        Problem(Join(path, field),
+                "not a member name: " + (value->is_structured() ? std::string(value->type_name()) : value->dump()));
     }
     template <class T, class ReadItem>
     void ReadList(const Json& object, const std::string& path, const char* field, std::vector<T>& out, ReadItem item) {
