@@ -296,7 +296,7 @@ def repair_bench():
 # --------------------------------------------------------------------------- special props
 def watch_tower():
     items = [floor_shadow(50, 92, 34, 5)]
-    items.append(path("M50 26 L94 4 L94 40 Z", YELLOW, None, fo=0.25))
+    items.append(path("M56 24 L96 6 L96 42 Z", YELLOW, None, fo=0.4))
     for x0, x1 in ((30, 38), (70, 62)):
         items.append(line(x0, 90, x1, 40, OUTLINE, 8))
         items.append(line(x0, 90, x1, 40, WOOD, 4))
