@@ -1,0 +1,11 @@
+#include "engine/ui/LayoutElement.h"
+
+#include "engine/ui/UiNode.h"
+
+namespace engine {
+
+void LayoutElement::DescribeTo(UiNode& node) {
+    if (enabled()) node.layoutElement = this;
+}
+
+}  // namespace engine
