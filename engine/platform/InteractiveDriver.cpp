@@ -3,9 +3,15 @@
 #include <SDL.h>
 
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/platform/AppLifecycle.h"
 #include "engine/platform/Window.h"
 
 namespace engine {
+
+InteractiveDriver::InteractiveDriver(Engine& engine, Window& window) : m_engine(engine), m_window(window) {
+    m_window.Connect(Input::Of(engine), AppLifecycle::Of(engine));
+}
 
 void InteractiveDriver::Run(const std::function<void()>& draw) {
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -15,7 +21,8 @@ void InteractiveDriver::Run(const std::function<void()>& draw) {
         // Time caps a long stall itself; here we only measure.
         m_engine.Step(static_cast<double>(now - last) / ticksPerSecond);
         last = now;
-        if (draw) draw();
+        if (draw)
+            draw();
         m_window.Present();
     }
 }

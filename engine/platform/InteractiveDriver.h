@@ -7,13 +7,15 @@ namespace engine {
 class Engine;
 class Window;
 
-// Runs an engine on the real clock in a window until the player quits.
+// Runs an engine on the real clock in a window until the player quits. The window's
+// events feed the engine's Input and AppLifecycle.
 class InteractiveDriver final {
 public:
-    InteractiveDriver(Engine& engine, Window& window) : m_engine(engine), m_window(window) {}
+    InteractiveDriver(Engine& engine, Window& window);
 
-    // `draw` runs after each frame, before the window is presented.
-    void Run(const std::function<void()>& draw);
+    // `draw` (optional) runs after each frame, before the window is presented. With a
+    // RenderSystem on the window's renderer, the frame draws and presents itself.
+    void Run(const std::function<void()>& draw = {});
 
 private:
     Engine& m_engine;

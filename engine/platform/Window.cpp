@@ -2,29 +2,15 @@
 
 #include <SDL.h>
 
-#include <cmath>
+#include <optional>
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/core/Screen.h"
+#include "engine/input/SdlInputSource.h"
+#include "engine/platform/AppLifecycle.h"
+#include "engine/render/SdlRenderer.h"
 
 namespace engine {
-
-struct Window::Impl {
-    SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    bool videoStarted = false;
-
-    ~Impl() {
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (window) SDL_DestroyWindow(window);
-        if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
-};
-
-Window::Window() : m_impl(std::make_unique<Impl>()) {}
-Window::~Window() = default;
-
 namespace {
 
 // Without these SDL may pick a console or off-screen driver nobody can see.
@@ -32,63 +18,196 @@ bool HasDisplay() {
     return SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
 }
 
+std::optional<AppEvent> LifecycleEventOf(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING:
+            return AppEvent::Quit;
+        case SDL_APP_DIDENTERBACKGROUND:
+            return AppEvent::Minimised;
+        case SDL_APP_DIDENTERFOREGROUND:
+            return AppEvent::Restored;
+        case SDL_WINDOWEVENT:
+            break;
+        default:
+            return std::nullopt;
+    }
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            return AppEvent::FocusLost;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            return AppEvent::FocusGained;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            return AppEvent::Minimised;
+        case SDL_WINDOWEVENT_RESTORED:
+            return AppEvent::Restored;
+        default:
+            return std::nullopt;
+    }
+}
+
+bool IsFullscreenKey(const SDL_Event& event) {
+    return event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat;
+}
+
+bool IsResize(const SDL_Event& event) {
+    return event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
+}
+
 }  // namespace
 
+struct Window::Impl {
+    ~Impl() {
+        input.reset();
+        renderer.reset();
+        if (window)
+            SDL_DestroyWindow(window);
+        if (videoStarted)
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    bool Open(const WindowDef& windowDef) {
+        def = windowDef;
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            Log::Warning(std::string("no display: ") + SDL_GetError());
+            return false;
+        }
+        videoStarted = true;
+        Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
+        if (def.resizable)
+            flags |= SDL_WINDOW_RESIZABLE;
+        if (def.fullscreen)
+            flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        window = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  def.width, def.height, flags);
+        if (!window) {
+            Log::Warning(std::string("cannot open a window: ") + SDL_GetError());
+            return false;
+        }
+        renderer = SdlRenderer::ForWindow(window, {.canvasWidth = def.canvasWidth,
+                                                   .canvasHeight = def.canvasHeight,
+                                                   .barColor = def.barColor,
+                                                   .vsync = def.vsync});
+        if (!renderer)
+            return false;
+        RefreshLayout();
+        return true;
+    }
+
+    // Screen and pointer mapping follow the canvas inside the drawable.
+    void RefreshLayout() {
+        renderer->RefreshOutputSize();
+        const RectInt canvas = renderer->canvasRect();
+        Screen::SetSize(canvas.width, canvas.height);
+        if (!input)
+            return;
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(window, &width, &height);
+        input->SetMapping({{static_cast<float>(width), static_cast<float>(height)},
+                           renderer->drawableSize(),
+                           {static_cast<float>(canvas.x), static_cast<float>(canvas.y)},
+                           {static_cast<float>(canvas.width), static_cast<float>(canvas.height)}});
+    }
+
+    void SetFullscreen(bool fullscreen) {
+        if (fullscreen == IsFullscreen())
+            return;
+        if (SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+            Log::Warning(std::string("cannot change the fullscreen mode: ") + SDL_GetError());
+            return;
+        }
+        RefreshLayout();
+        if (def.onFullscreenChanged)
+            def.onFullscreenChanged(fullscreen);
+    }
+    bool IsFullscreen() const {
+        return window && (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    }
+
+    // False once the player asked to quit.
+    bool Handle(const SDL_Event& event) {
+        if (input)
+            input->Handle(event);
+        if (IsFullscreenKey(event))
+            SetFullscreen(!IsFullscreen());
+        if (IsResize(event))
+            RefreshLayout();
+        const std::optional<AppEvent> happened = LifecycleEventOf(event);
+        if (!happened)
+            return true;
+        // Quit is announced once, however many quit requests arrive.
+        if (*happened == AppEvent::Quit && quitAnnounced)
+            return false;
+        quitAnnounced = quitAnnounced || *happened == AppEvent::Quit;
+        if (lifecycle)
+            lifecycle->Notify(*happened);
+        return *happened != AppEvent::Quit;
+    }
+
+    WindowDef def;
+    SDL_Window* window = nullptr;
+    std::unique_ptr<SdlRenderer> renderer;
+    std::unique_ptr<SdlInputSource> input;
+    AppLifecycle* lifecycle = nullptr;
+    bool videoStarted = false;
+    bool quitAnnounced = false;
+};
+
+Window::Window() : m_impl(std::make_unique<Impl>()) {}
+Window::~Window() = default;
+
 bool Window::Open(const WindowDef& def) {
+    if (IsOpen()) {
+        Log::Warning("the window is already open");
+        return false;
+    }
     if (!HasDisplay()) {
         Log::Warning("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
         return false;
     }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        Log::Warning(std::string("no display: ") + SDL_GetError());
-        return false;
-    }
-    m_impl->videoStarted = true;
-    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
-    if (def.resizable) flags |= SDL_WINDOW_RESIZABLE;
-    m_impl->window = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, def.width,
-                                      def.height, flags);
-    if (!m_impl->window) {
-        Log::Warning(std::string("cannot open a window: ") + SDL_GetError());
-        return false;
-    }
-    m_impl->renderer = SDL_CreateRenderer(m_impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!m_impl->renderer) m_impl->renderer = SDL_CreateRenderer(m_impl->window, -1, SDL_RENDERER_SOFTWARE);
-    if (!m_impl->renderer) {
-        Log::Warning(std::string("cannot create a renderer: ") + SDL_GetError());
-        return false;
-    }
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(m_impl->renderer, &w, &h);
-    Screen::SetSize(w, h);
-    return true;
+    return m_impl->Open(def);
 }
 
-bool Window::IsOpen() const { return m_impl->window && m_impl->renderer; }
+bool Window::IsOpen() const {
+    return m_impl->window && m_impl->renderer;
+}
+
+void Window::Connect(Input& input, AppLifecycle& lifecycle) {
+    m_impl->input = std::make_unique<SdlInputSource>(input);
+    m_impl->lifecycle = &lifecycle;
+    if (IsOpen())
+        m_impl->RefreshLayout();
+}
 
 bool Window::PumpEvents() {
     SDL_Event event;
     bool running = true;
-    while (SDL_PollEvent(&event)) {
-        if (event.type == SDL_QUIT) running = false;
-        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-            int w = 0, h = 0;
-            SDL_GetRendererOutputSize(m_impl->renderer, &w, &h);
-            Screen::SetSize(w, h);
-        }
-    }
+    while (SDL_PollEvent(&event)) running = m_impl->Handle(event) && running;
     return running;
 }
 
 void Window::Clear(Color color) {
-    const Color c = color.Clamped();
-    auto channel = [](float v) { return static_cast<Uint8>(std::lround(v * 255.0f)); };
-    SDL_SetRenderDrawColor(m_impl->renderer, channel(c.r), channel(c.g), channel(c.b), channel(c.a));
-    SDL_RenderClear(m_impl->renderer);
+    if (IsOpen())
+        m_impl->renderer->BeginFrame(color);
 }
 
-void Window::Present() { SDL_RenderPresent(m_impl->renderer); }
+void Window::Present() {
+    if (IsOpen())
+        m_impl->renderer->EndFrame();
+}
 
-void* Window::NativeRenderer() const { return m_impl->renderer; }
+SdlRenderer& Window::renderer() const {
+    return *m_impl->renderer;
+}
+
+bool Window::isFullscreen() const {
+    return m_impl->IsFullscreen();
+}
+
+void Window::SetFullscreen(bool fullscreen) {
+    if (IsOpen())
+        m_impl->SetFullscreen(fullscreen);
+}
 
 }  // namespace engine

@@ -1,21 +1,41 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/core/Color.h"
+#include "engine/core/Screen.h"
 
 namespace engine {
 
+class AppLifecycle;
+class Input;
+class SdlRenderer;
+
 struct WindowDef {
+    // The palette's deep night, around a canvas that does not fill the window.
+    static constexpr Color kDeepNight{0x12 / 255.0f, 0x14 / 255.0f, 0x2A / 255.0f};
+    static constexpr int kPortraitCanvasWidth = 1080;  // px; only the ratio counts
+    static constexpr int kPortraitCanvasHeight = 1920;
+
     std::string title = "Window";
-    int width = 540;
-    int height = 960;
+    int width = Screen::kDefaultWidth;  // window points
+    int height = Screen::kDefaultHeight;
     bool resizable = true;
+    bool fullscreen = false;
+    bool vsync = true;
+    // The canvas is shown whole at its own ratio, with bars of barColor around it.
+    int canvasWidth = kPortraitCanvasWidth;
+    int canvasHeight = kPortraitCanvasHeight;
+    Color barColor = kDeepNight;
+    // Called when F11 (or SetFullscreen) changed the mode, so the caller can remember it.
+    std::function<void(bool fullscreen)> onFullscreenChanged;
 };
 
-// A desktop window with an SDL renderer (accelerated, else software). Open() fails
-// cleanly when there is no display.
+// A desktop window with its SDL renderer, sharp on high-density displays (the renderer
+// draws the drawable pixels). The engine's Screen is kept equal to the canvas: the part
+// of the drawable the game draws on. F11 toggles fullscreen.
 class Window final {
 public:
     Window();
@@ -23,15 +43,21 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    // False with a log line when no window can be opened.
+    // False, with a log line, when there is no display or no window can be made.
     bool Open(const WindowDef& def);
     bool IsOpen() const;
-    // Handles window events; false once the player asked to quit.
+    // From then on input events go to `input` and the app's lifecycle to `lifecycle`.
+    void Connect(Input& input, AppLifecycle& lifecycle);
+    // Handles the system's events; false once the player asked to quit.
     bool PumpEvents();
+    // For callers that draw without a RenderSystem: Clear begins a frame, Present shows
+    // it. Present does nothing when the frame was already presented.
     void Clear(Color color);
     void Present();
-    // The SDL renderer, for the render module (opaque here).
-    void* NativeRenderer() const;
+    // While open.
+    SdlRenderer& renderer() const;
+    bool isFullscreen() const;
+    void SetFullscreen(bool fullscreen);
 
 private:
     struct Impl;

@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <filesystem>
-#include <fstream>
 
 #include "RenderTestScene.h"
 #include "engine/core/Log.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/SdlRenderer.h"
+#include "support/TempDirectory.h"
 
 namespace engine::test {
 namespace {
@@ -170,7 +169,8 @@ TEST(LetterboxTest, KeepsTheCanvasRatioCentredInAnyOutput) {
 }
 
 TEST(PngFileTest, WritesAndReadsBackTheSamePixels) {
-    const std::string path = (std::filesystem::temp_directory_path() / "hv_png_round_trip.png").string();
+    const TempDirectory folder;
+    const std::string path = folder.File("round_trip.png").string();
     const PixelImage image{2, 1, {10, 20, 30, 40, 250, 240, 230, 0}};
     ASSERT_TRUE(WritePng(image, path));
     const std::optional<PixelImage> back = LoadPng(path);
@@ -180,13 +180,13 @@ TEST(PngFileTest, WritesAndReadsBackTheSamePixels) {
     // Fully transparent pixels may lose their colour; the alpha must survive.
     EXPECT_EQ(PixelAt(*back, 0, 0), (Rgba{10, 20, 30, 40}));
     EXPECT_EQ(PixelAt(*back, 1, 0)[3], 0);
-    std::filesystem::remove(path);
 }
 
 TEST(PngFileTest, BrokenOrMissingFilesGiveAnErrorNamingThem) {
     CapturingLogSink log;
-    const std::string broken = (std::filesystem::temp_directory_path() / "hv_broken.png").string();
-    std::ofstream(broken) << "\x89PNG\r\n\x1a\n not really";
+    const TempDirectory folder;
+    const std::string broken = folder.File("broken.png").string();
+    WriteBytes(broken, "\x89PNG\r\n\x1a\n not really");
     EXPECT_FALSE(LoadPng(broken));
     EXPECT_TRUE(log.Contains(LogSeverity::Error, broken));
     EXPECT_FALSE(LoadPng("/nonexistent/hv.png"));
@@ -194,7 +194,6 @@ TEST(PngFileTest, BrokenOrMissingFilesGiveAnErrorNamingThem) {
     EXPECT_FALSE(WritePng({}, broken));
     EXPECT_FALSE(WritePng({1, 1, {0, 0, 0, 0}}, "/nonexistent/dir/out.png"));
     EXPECT_EQ(log.Count(LogSeverity::Error), 4u);
-    std::filesystem::remove(broken);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
 
 #include "RenderTestScene.h"
@@ -8,6 +7,7 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/SpriteAtlas.h"
+#include "support/TempDirectory.h"
 
 namespace engine::test {
 namespace {
@@ -129,22 +129,20 @@ TEST_F(SpriteAtlasTest, ABrokenAtlasIsRefusedWholeWithTheReason) {
 }
 
 TEST(SpriteAtlasPngTest, LoadsPagesWrittenAsPngFiles) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "hv_atlas_png_test";
-    std::filesystem::create_directories(folder);
+    const TempDirectory folder;
     constexpr uint8_t kRed[4] = {255, 0, 0, 255};
     const PixelImage page = SolidImage(256, 128, kRed);
-    ASSERT_TRUE(WritePng(page, (folder / "Props_0.png").string()));
-    ASSERT_TRUE(WritePng(SolidImage(256, 256, kRed), (folder / "Props_1.png").string()));
+    ASSERT_TRUE(WritePng(page, folder.File("Props_0.png").string()));
+    ASSERT_TRUE(WritePng(SolidImage(256, 256, kRed), folder.File("Props_1.png").string()));
 
     NullRenderer renderer({.keepPixels = true});
     const auto atlas = SpriteAtlas::Load(
-        {"Props", kIndex, [&](const std::string& file) { return LoadPng((folder / file).string()); }},
+        {"Props", kIndex, [&](const std::string& file) { return LoadPng(folder.File(file).string()); }},
         renderer);
     ASSERT_TRUE(atlas);
     const PixelImage* pixels = renderer.Pixels(atlas->Find("1铁门1")->texture);
     ASSERT_TRUE(pixels);
     EXPECT_EQ(pixels->rgba, page.rgba);
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
