@@ -84,7 +84,9 @@ def line(x1, y1, x2, y2, stroke, sw, **kw):
 
 def group(items, transform=""):
     head = f'<g transform="{transform}">' if transform else "<g>"
-    return head + "".join(items) + "</g>"
+    # One element a line, so the written SVG stays easy to edit by hand.
+    inner = "".join("\n    " + item.replace("\n", "\n  ") for item in items)
+    return head + inner + "\n  </g>"
 
 
 def scaled(items, factor, cx, cy):
