@@ -75,8 +75,8 @@ Vector2 ScrollRect::Offset(const Bounds& bounds, Vector2 delta) const {
         float contentMax = AlongAxis(bounds.content.max(), axis) + AlongAxis(delta, axis);
         const float viewMin = AlongAxis(bounds.view.min(), axis);
         const float viewMax = AlongAxis(bounds.view.max(), axis);
-        // Content smaller than the view may sit anywhere that keeps it inside, as
-        // if it were as big as the view around its pivot.
+        // Content smaller than the view counts as big as the view around its pivot,
+        // so a short list hanging from the top stays at the top.
         const float missing = (viewMax - viewMin) - (contentMax - contentMin);
         if (missing > 0.0f) {
             const float pivot = AlongAxis(m_content->pivot(), axis);
