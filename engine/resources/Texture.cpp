@@ -1,0 +1,57 @@
+#include "engine/resources/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr int kBytesPerPixel = 4;
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+PixelImage CopyPixels(SDL_Surface& rgba) {
+    PixelImage image;
+    image.width = rgba.w;
+    image.height = rgba.h;
+    const size_t rowBytes = static_cast<size_t>(rgba.w) * kBytesPerPixel;
+    image.rgba.resize(rowBytes * static_cast<size_t>(rgba.h));
+    SDL_LockSurface(&rgba);
+    const auto* source = static_cast<const uint8_t*>(rgba.pixels);
+    for (int row = 0; row < rgba.h; ++row) {
+        std::memcpy(image.rgba.data() + rowBytes * static_cast<size_t>(row), source + rgba.pitch * row, rowBytes);
+    }
+    SDL_UnlockSurface(&rgba);
+    return image;
+}
+
+std::unique_ptr<Asset> Decode(AssetSource& source) {
+    SDL_RWops* stream = SDL_RWFromConstMem(source.bytes.data(), static_cast<int>(source.bytes.size()));
+    SurfacePtr decoded(stream ? IMG_Load_RW(stream, 1) : nullptr);
+    SurfacePtr rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+    if (!rgba) {
+        Log::Error(std::string(source.path) + ": not a picture that can be read (" + IMG_GetError() + ")");
+        return nullptr;
+    }
+    return std::make_unique<Texture>(source.path, CopyPixels(*rgba));
+}
+
+}  // namespace
+
+Texture::Texture(std::string_view path, PixelImage pixels) : Asset(path), m_pixels(std::move(pixels)) {}
+
+const AssetKind& Texture::Kind() {
+    static const AssetKind kind{"texture", {".png"}, &Decode};
+    return kind;
+}
+
+}  // namespace engine

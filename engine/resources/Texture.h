@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/render/Renderer.h"
+#include "engine/resources/Asset.h"
+#include "engine/resources/AssetKind.h"
+
+namespace engine {
+
+// A picture decoded to RGBA8 pixels; a renderer uploads it with CreateTexture(pixels()).
+class Texture final : public Asset {
+public:
+    Texture(std::string_view path, PixelImage pixels);
+
+    int width() const { return m_pixels.width; }
+    int height() const { return m_pixels.height; }
+    const PixelImage& pixels() const { return m_pixels; }
+
+    static const AssetKind& Kind();
+
+private:
+    PixelImage m_pixels;
+};
+
+}  // namespace engine

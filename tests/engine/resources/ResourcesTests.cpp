@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "ResourceFixture.h"
+#include "engine/core/Component.h"
+#include "engine/core/Scene.h"
+#include "engine/resources/AudioClip.h"
+#include "engine/resources/JsonAsset.h"
+#include "engine/resources/Template.h"
+#include "engine/resources/TextAsset.h"
+#include "engine/resources/Texture.h"
+
+namespace engine::test {
+namespace {
+
+using ResourcesTest = ResourceFixture;
+
+TEST_F(ResourcesTest, LoadsEachAssetTypeByPathWithoutExtension) {
+    Write("Config/notes.txt", "hello");
+    Write("Config/table.bytes", std::string("T\0T", 3));
+    Write("Config/settings.json", R"({"volume": 0.5})");
+    Write("UI/bg.png", TinyPng());
+    Write("Sounds/hit.wav", TinyWav(441));
+
+    EXPECT_EQ(resources().Load<TextAsset>("Config/notes")->text(), "hello");
+    EXPECT_EQ(resources().Load<TextAsset>("Config/table")->bytes().size(), 3u);
+    EXPECT_EQ(resources().Load<JsonAsset>("Config/settings")->document()["volume"].get<float>(), 0.5f);
+
+    auto texture = resources().Load<Texture>("UI/bg");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->width(), 2);
+    EXPECT_EQ(texture->height(), 1);
+    const std::vector<uint8_t> expected = {255, 0, 0, 255, 0, 0, 255, 128};
+    EXPECT_EQ(texture->pixels().rgba, expected);
+
+    auto clip = resources().Load<AudioClip>("Sounds/hit");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->name(), "hit");
+    EXPECT_EQ(clip->sampleRate(), 22050);
+    EXPECT_EQ(clip->channels(), 1);
+    EXPECT_EQ(clip->format().sample, AudioClip::SampleFormat::S16);
+    EXPECT_EQ(clip->frameCount(), 441u);
+    EXPECT_FLOAT_EQ(clip->lengthSeconds(), 0.02f);
+    EXPECT_EQ(m_log.Count(LogSeverity::Error), 0u);
+}
+
+TEST_F(ResourcesTest, AMissingFileIsNullQuietlyAndABrokenOneIsNullWithALogLine) {
+    Write("UI/broken.png", "not a png");
+    Write("Sounds/broken.wav", "RIFF....WAVE");
+    Write("Config/broken.json", "{\"a\": \n  [1, 2,]}");
+
+    EXPECT_EQ(resources().Load<Texture>("UI/none"), nullptr);
+    EXPECT_EQ(m_log.Count(LogSeverity::Error), 0u);
+
+    EXPECT_EQ(resources().Load<Texture>("UI/broken"), nullptr);
+    EXPECT_TRUE(m_log.Contains(LogSeverity::Error, "UI/broken: not a picture that can be read"));
+    EXPECT_EQ(resources().Load<AudioClip>("Sounds/broken"), nullptr);
+    EXPECT_TRUE(m_log.Contains(LogSeverity::Error, "Sounds/broken: not a WAV file that can be read"));
+    EXPECT_EQ(resources().Load<JsonAsset>("Config/broken"), nullptr);
+    EXPECT_TRUE(m_log.Contains(LogSeverity::Error, "Config/broken: malformed JSON at line 2, column 9"));
+    EXPECT_EQ(resources().cachedCount(), 0u);
+}
+
+TEST_F(ResourcesTest, CachesByTypeAndPathUntilUnloaded) {
+    Write("Config/settings.json", R"({"volume": 1})");
+    auto first = resources().Load<JsonAsset>("Config/settings");
+    EXPECT_EQ(resources().Load<JsonAsset>("Config/settings"), first);
+    auto asText = resources().Load<TextAsset>("Config/settings");
+    EXPECT_NE(asText, std::static_pointer_cast<TextAsset>(first));
+    EXPECT_EQ(resources().Load<Asset>("Config/settings"), first);
+
+    EXPECT_TRUE(resources().Unload<JsonAsset>("Config/settings"));
+    EXPECT_TRUE(first->IsDestroyed());
+    EXPECT_FALSE(asText->IsDestroyed());
+    auto reloaded = resources().Load<JsonAsset>("Config/settings");
+    EXPECT_NE(reloaded, first);
+    EXPECT_FALSE(reloaded->IsDestroyed());
+
+    resources().UnloadAll();
+    EXPECT_TRUE(reloaded->IsDestroyed());
+    EXPECT_TRUE(asText->IsDestroyed());
+    EXPECT_EQ(resources().cachedCount(), 0u);
+}
+
+TEST_F(ResourcesTest, LoadsAnyAssetByWhatTheFileIs) {
+    Write("Props/door.json", R"({"formatVersion": 1, "root": {"name": "Door"}})");
+    Write("Config/plain.json", R"({"volume": 1})");
+    Write("UI/bg.png", TinyPng());
+    Write("Config/notes.txt", "hello");
+
+    auto door = resources().Load<Asset>("Props/door");
+    EXPECT_NE(std::dynamic_pointer_cast<Template>(door), nullptr);
+    EXPECT_EQ(resources().Load<Template>("Props/door"), door);
+    EXPECT_NE(std::dynamic_pointer_cast<JsonAsset>(resources().Load<Asset>("Config/plain")), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<Texture>(resources().Load<Asset>("UI/bg")), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<TextAsset>(resources().Load<Asset>("Config/notes")), nullptr);
+}
+
+TEST_F(ResourcesTest, LoadAllTakesTheFolderItselfSortedByName) {
+    Write("Texts/b.txt", "b");
+    Write("Texts/a.json", "{}");
+    Write("Texts/c.bytes", "c");
+    Write("Texts/e.png", TinyPng());
+    Write("Texts/sub/d.txt", "d");
+
+    std::vector<std::string> names;
+    for (const auto& text : resources().LoadAll<TextAsset>("Texts")) names.push_back(text->path());
+    EXPECT_EQ(names, (std::vector<std::string>{"Texts/a", "Texts/b", "Texts/c"}));
+    EXPECT_EQ(resources().LoadAll<Texture>("Texts").size(), 1u);
+    EXPECT_EQ(resources().LoadAll<Asset>("Texts").size(), 4u);
+    EXPECT_TRUE(resources().LoadAll<TextAsset>("Missing").empty());
+}
+
+TEST_F(ResourcesTest, AnAsyncLoadFinishesInALaterFrameAndSharesTheCache) {
+    Write("Config/notes.txt", "hello");
+    auto request = resources().LoadAsync<TextAsset>("Config/notes");
+    auto again = resources().LoadAsync<TextAsset>("Config/notes");
+    auto missing = resources().LoadAsync<TextAsset>("Config/none");
+    EXPECT_FALSE(request->isDone());
+    EXPECT_EQ(request->progress(), 0.0f);
+
+    Step();
+    ASSERT_TRUE(request->isDone());
+    EXPECT_EQ(request->progress(), 1.0f);
+    EXPECT_EQ(request->asset()->text(), "hello");
+    EXPECT_EQ(again->asset(), request->asset());
+    EXPECT_EQ(resources().Load<TextAsset>("Config/notes"), request->asset());
+    EXPECT_TRUE(missing->isDone());
+    EXPECT_EQ(missing->asset(), nullptr);
+}
+
+TEST_F(ResourcesTest, AsyncLoadsFinishInTheOrderTheyWereAskedFor) {
+    // Broken files log as they are read, which shows the order.
+    for (const char* name : {"c", "a", "b"}) Write(std::string("Config/") + name + ".json", "{");
+    for (const char* name : {"c", "a", "b"}) (void)resources().LoadAsync<JsonAsset>(std::string("Config/") + name);
+    Step();
+    std::vector<std::string> order;
+    for (const auto& entry : m_log.Entries()) order.push_back(entry.line.substr(0, entry.line.find(':')));
+    EXPECT_EQ(order, (std::vector<std::string>{"Config/c", "Config/a", "Config/b"}));
+}
+
+class RequestWaiter final : public Component {
+public:
+    std::shared_ptr<LoadRequest<TextAsset>> m_request;
+    std::string m_received;
+    uint64_t m_frame = 0;
+
+    Routine WaitForIt() {
+        co_yield Wait::Until([this] { return m_request->isDone(); });
+        m_received = m_request->asset()->text();
+        m_frame = time().frameCount();
+    }
+};
+
+TEST_F(ResourcesTest, ARoutineCanWaitForARequest) {
+    Write("Config/notes.txt", "hello");
+    auto* waiter = scene().CreateGameObject("waiter").AddComponent<RequestWaiter>();
+    Step();
+    waiter->m_request = resources().LoadAsync<TextAsset>("Config/notes");
+    waiter->StartRoutine(waiter->WaitForIt());
+    Step();
+    EXPECT_EQ(waiter->m_received, "hello");
+    EXPECT_EQ(waiter->m_frame, 2u);
+}
+
+TEST(ResourcesLifetimeTest, RequestsStillPendingWhenTheRunEndsFinishEmpty) {
+    CapturingLogSink log;
+    std::shared_ptr<LoadRequest<TextAsset>> request;
+    {
+        Engine engine;
+        request = Resources::For(engine).LoadAsync<TextAsset>("Config/notes");
+    }
+    EXPECT_TRUE(request->isDone());
+    EXPECT_EQ(request->asset(), nullptr);
+}
+
+}  // namespace
+}  // namespace engine::test
