@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "engine/audio/AudioGroup.h"
@@ -27,7 +28,7 @@ public:
 
     virtual std::string_view name() const = 0;
     // Answers 0 when the clip cannot be played.
-    virtual VoiceId Start(const AudioClip& clip, const VoiceStart& start) = 0;
+    virtual VoiceId Start(const std::shared_ptr<AudioClip>& clip, const VoiceStart& start) = 0;
     // Halts the voice and frees what it held; an ended or unknown voice is ignored.
     virtual void Stop(VoiceId voice) = 0;
     // False once a one-shot has played to its end, and after Stop.

@@ -54,12 +54,12 @@ NullAudioBackend* AudioDevice::recorder() const {
 }
 
 VoiceId AudioDevice::Start(const AudioSource& source) {
-    const AudioClip* clip = source.clip().Get();
+    const std::shared_ptr<AudioClip>& clip = source.clip();
     if (!clip || clip->frameCount() == 0)
         return 0;
     const VoiceStart start{AudioMix::Compute(source.MixInput(), ListenerPosition()), source.loop(),
                            source.group()};
-    const VoiceId backendVoice = m_backend->Start(*clip, start);
+    const VoiceId backendVoice = m_backend->Start(clip, start);
     if (backendVoice == 0)
         return 0;
     m_active.push_back({m_nextVoice++, backendVoice, source});
@@ -107,8 +107,7 @@ void AudioDevice::Update() {
     const std::optional<Vector3> listener = ListenerPosition();
     std::erase_if(m_active, [&](const ActiveVoice& active) {
         const AudioSource* source = active.source.Get();
-        // An unloaded clip falls silent on every back end alike.
-        if (!source || !source->clip() || !m_backend->IsPlaying(active.backendVoice)) {
+        if (!source || !m_backend->IsPlaying(active.backendVoice)) {
             m_backend->Stop(active.backendVoice);  // frees the channel of an ended one-shot
             return true;
         }

@@ -56,7 +56,6 @@ public:
     // For AudioListener.
     void SetListener(const AudioListener& listener);
     void ClearListener(const AudioListener& listener);
-    std::optional<Vector3> ListenerPosition() const;
 
 private:
     struct ActiveVoice {
@@ -69,6 +68,7 @@ private:
     void SetBackend(std::unique_ptr<AudioBackend> backend);
     void Update();
     std::vector<ActiveVoice>::const_iterator Find(VoiceId id) const;
+    std::optional<Vector3> ListenerPosition() const;
 
     Engine& m_engine;
     std::unique_ptr<AudioBackend> m_backend;

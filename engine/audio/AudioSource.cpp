@@ -8,11 +8,11 @@
 
 namespace engine {
 
-void AudioSource::SetClip(Handle<AudioClip> clip) {
+void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
     if (clip == m_clip)
         return;
     Stop();
-    m_clip = clip;
+    m_clip = std::move(clip);
 }
 
 void AudioSource::SetVolume(float volume) {

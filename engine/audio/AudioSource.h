@@ -1,10 +1,11 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/audio/AudioBackend.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioGroup.h"
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
+#include "engine/resources/AudioClip.h"
 
 namespace engine {
 
@@ -13,9 +14,12 @@ namespace engine {
 // while it plays; loop and group are taken when Play is called.
 class AudioSource final : public Component {
 public:
-    Handle<AudioClip> clip() const { return m_clip; }
-    // A different clip stops what is playing.
-    void SetClip(Handle<AudioClip> clip);
+    static constexpr float kFlat = 0.0f;        // spatial blend of a 2D sound
+    static constexpr float kPositioned = 1.0f;  // spatial blend of a fully 3D sound
+
+    const std::shared_ptr<AudioClip>& clip() const { return m_clip; }
+    // A different clip stops what is playing. The source keeps its clip alive.
+    void SetClip(std::shared_ptr<AudioClip> clip);
     float volume() const { return m_volume; }
     void SetVolume(float volume);  // clamped to 0..1
     bool loop() const { return m_loop; }
@@ -37,6 +41,7 @@ public:
     void Play();
     void Stop();
 
+    // For the AudioDevice, each frame it plays.
     AudioMixInput MixInput() const;
 
 protected:
@@ -45,13 +50,13 @@ protected:
     void OnDestroy() override;
 
 private:
-    Handle<AudioClip> m_clip;
+    std::shared_ptr<AudioClip> m_clip;
     float m_volume = 1.0f;
     bool m_loop = false;
     bool m_playOnStart = true;
     float m_spatialBlend = 0.0f;
-    float m_minDistance = 1.0f;
-    float m_maxDistance = 500.0f;
+    float m_minDistance = AudioMixInput::kDefaultMinDistance;
+    float m_maxDistance = AudioMixInput::kDefaultMaxDistance;
     AudioGroup m_group = AudioGroup::Effects;
     VoiceId m_voice = 0;
 };

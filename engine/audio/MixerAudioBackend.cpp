@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
-#include "engine/audio/AudioClip.h"
-#include "engine/core/Handle.h"
+#include "engine/resources/AudioClip.h"
 
 namespace engine {
 namespace {
@@ -21,8 +21,9 @@ constexpr float kFullPanLevel = 255.0f;
 bool g_open = false;
 
 // A clip converted once to the device's format; SDL_mixer plays straight from `pcm`.
+// It goes when its clip has no holder left.
 struct Chunk {
-    Handle<AudioClip> clip;
+    std::weak_ptr<AudioClip> clip;
     std::vector<Uint8> pcm;
     Mix_Chunk* chunk = nullptr;
 
@@ -38,6 +39,22 @@ struct Channel {
     VoiceId voice = 0;
 };
 
+std::optional<SDL_AudioFormat> SdlFormatOf(AudioClip::SampleFormat format) {
+    switch (format) {
+        case AudioClip::SampleFormat::U8:
+            return AUDIO_U8;
+        case AudioClip::SampleFormat::S8:
+            return AUDIO_S8;
+        case AudioClip::SampleFormat::S16:
+            return AUDIO_S16SYS;
+        case AudioClip::SampleFormat::S32:
+            return AUDIO_S32SYS;
+        case AudioClip::SampleFormat::F32:
+            return AUDIO_F32SYS;
+    }
+    return std::nullopt;
+}
+
 Uint8 PanLevel(float side) {
     return static_cast<Uint8>(kFullPanLevel * std::clamp(side, 0.0f, 1.0f));
 }
@@ -50,27 +67,29 @@ struct MixerAudioBackend::Impl {
     int outputChannels = kOutputChannels;
     std::vector<Channel> channels;
     std::unordered_map<VoiceId, int> channelOf;
-    std::unordered_map<uint64_t, std::unique_ptr<Chunk>> chunks;  // by packed clip id
+    std::unordered_map<const AudioClip*, std::unique_ptr<Chunk>> chunks;
     VoiceId nextVoice = 1;
 
-    Chunk* ChunkFor(const AudioClip& clip);
-    std::unique_ptr<Chunk> Convert(const AudioClip& clip) const;
+    Chunk* ChunkFor(const std::shared_ptr<AudioClip>& clip);
+    std::unique_ptr<Chunk> Convert(const std::shared_ptr<AudioClip>& clip) const;
     int FreeChannel(AudioGroup group);
     void AddChannels(AudioGroup group, int count);
     static void ApplyMix(int channel, const AudioMix& mix);
 };
 
-std::unique_ptr<Chunk> MixerAudioBackend::Impl::Convert(const AudioClip& clip) const {
+std::unique_ptr<Chunk> MixerAudioBackend::Impl::Convert(const std::shared_ptr<AudioClip>& clip) const {
+    const std::optional<SDL_AudioFormat> clipFormat = SdlFormatOf(clip->format().sample);
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip.channels()), clip.frequency(), format,
+    if (!clipFormat ||
+        SDL_BuildAudioCVT(&cvt, *clipFormat, static_cast<Uint8>(clip->channels()), clip->sampleRate(), format,
                           static_cast<Uint8>(outputChannels), frequency) < 0) {
         return nullptr;
     }
     auto chunk = std::make_unique<Chunk>();
     chunk->clip = clip;
-    const size_t bytes = clip.samples().size() * sizeof(int16_t);
+    const size_t bytes = clip->samples().size();
     chunk->pcm.resize(bytes * static_cast<size_t>(cvt.len_mult));
-    std::memcpy(chunk->pcm.data(), clip.samples().data(), bytes);
+    std::memcpy(chunk->pcm.data(), clip->samples().data(), bytes);
     cvt.buf = chunk->pcm.data();
     cvt.len = static_cast<int>(bytes);
     if (cvt.needed && SDL_ConvertAudio(&cvt) < 0)
@@ -80,14 +99,14 @@ std::unique_ptr<Chunk> MixerAudioBackend::Impl::Convert(const AudioClip& clip) c
     return chunk->chunk ? std::move(chunk) : nullptr;
 }
 
-Chunk* MixerAudioBackend::Impl::ChunkFor(const AudioClip& clip) {
-    const uint64_t key = clip.Id().Packed();
-    if (auto it = chunks.find(key); it != chunks.end())
+Chunk* MixerAudioBackend::Impl::ChunkFor(const std::shared_ptr<AudioClip>& clip) {
+    // An entry whose clip is gone may sit at a new clip's address until the next update.
+    if (auto it = chunks.find(clip.get()); it != chunks.end() && it->second->clip.lock() == clip)
         return it->second.get();
     std::unique_ptr<Chunk> chunk = Convert(clip);
     if (!chunk)
         return nullptr;
-    return chunks.emplace(key, std::move(chunk)).first->second.get();
+    return chunks.insert_or_assign(clip.get(), std::move(chunk)).first->second.get();
 }
 
 void MixerAudioBackend::Impl::AddChannels(AudioGroup group, int count) {
@@ -143,7 +162,7 @@ MixerAudioBackend::~MixerAudioBackend() {
     g_open = false;
 }
 
-VoiceId MixerAudioBackend::Start(const AudioClip& clip, const VoiceStart& start) {
+VoiceId MixerAudioBackend::Start(const std::shared_ptr<AudioClip>& clip, const VoiceStart& start) {
     Chunk* chunk = m_impl->ChunkFor(clip);
     if (!chunk)
         return 0;
@@ -178,7 +197,7 @@ void MixerAudioBackend::SetMix(VoiceId voice, const AudioMix& mix) {
 
 void MixerAudioBackend::Update(double) {
     // Converted clips go with their clip; freeing one halts whatever still plays it.
-    std::erase_if(m_impl->chunks, [](const auto& entry) { return entry.second->clip.IsNull(); });
+    std::erase_if(m_impl->chunks, [](const auto& entry) { return entry.second->clip.expired(); });
 }
 
 int MixerAudioBackend::channelCount() const {

@@ -26,7 +26,7 @@ public:
     MixerAudioBackend& operator=(const MixerAudioBackend&) = delete;
 
     std::string_view name() const override { return "SDL_mixer"; }
-    VoiceId Start(const AudioClip& clip, const VoiceStart& start) override;
+    VoiceId Start(const std::shared_ptr<AudioClip>& clip, const VoiceStart& start) override;
     void Stop(VoiceId voice) override;
     bool IsPlaying(VoiceId voice) const override;
     void SetMix(VoiceId voice, const AudioMix& mix) override;

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "engine/audio/AudioClip.h"
+#include "engine/resources/AudioClip.h"
 
 namespace engine {
 
-VoiceId NullAudioBackend::Start(const AudioClip& clip, const VoiceStart& start) {
+VoiceId NullAudioBackend::Start(const std::shared_ptr<AudioClip>& clip, const VoiceStart& start) {
     const VoiceId id = m_nextVoice++;
     Voice& voice = m_playing[id];
-    voice = {id, clip.name(), start.mix, start.loop, start.group, clip.length(), 0.0};
+    voice = {id, clip->name(), start.mix, start.loop, start.group, clip->lengthSeconds(), 0.0};
     Append(Record::Kind::Start, voice);
     return id;
 }

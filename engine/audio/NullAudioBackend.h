@@ -36,7 +36,7 @@ public:
     static constexpr size_t kHistoryLimit = 10000;
 
     std::string_view name() const override { return "null"; }
-    VoiceId Start(const AudioClip& clip, const VoiceStart& start) override;
+    VoiceId Start(const std::shared_ptr<AudioClip>& clip, const VoiceStart& start) override;
     void Stop(VoiceId voice) override;
     bool IsPlaying(VoiceId voice) const override;
     void SetMix(VoiceId voice, const AudioMix& mix) override;

@@ -25,14 +25,14 @@ constexpr double kClipSeconds = 0.25;  // ends during the third frame
 class AudioSourceTest : public ::testing::Test {
 protected:
     engine::Engine m_engine;
-    std::unique_ptr<engine::AudioClip> m_clip = audio_test::ToneClip("knob", kClipSeconds);
-    std::unique_ptr<engine::AudioClip> m_other = audio_test::ToneClip("lock", kClipSeconds);
+    std::shared_ptr<engine::AudioClip> m_clip = audio_test::ToneClip("knob", kClipSeconds);
+    std::shared_ptr<engine::AudioClip> m_other = audio_test::ToneClip("lock", kClipSeconds);
 
     AudioSource& MakeSource(const char* name = "source") {
         GameObject& object = m_engine.scene().CreateGameObject(name);
         auto* source = object.AddComponent<AudioSource>();
         source->SetPlayOnStart(false);
-        source->SetClip(m_clip.get());
+        source->SetClip(m_clip);
         return *source;
     }
     NullAudioBackend& recorder() { return *AudioDevice::Of(m_engine).recorder(); }
@@ -85,7 +85,7 @@ TEST_F(AudioSourceTest, PlayRestartsAndANewClipStopsTheOldOne) {
     source.Play();
     EXPECT_EQ(recorder().CountOf(Kind::Start, "knob"), 2u);
     EXPECT_EQ(recorder().Playing().size(), 1u);
-    source.SetClip(m_other.get());
+    source.SetClip(m_other);
     EXPECT_FALSE(source.isPlaying());
     EXPECT_TRUE(recorder().Playing().empty());
 }
@@ -106,7 +106,7 @@ TEST_F(AudioSourceTest, DeactivatingOrDestroyingTheObjectStopsIt) {
 TEST_F(AudioSourceTest, PlayOnStartPlaysOnceTheSourceStarts) {
     GameObject& object = m_engine.scene().CreateGameObject("ambient");
     auto* source = object.AddComponent<AudioSource>();
-    source->SetClip(m_clip.get());
+    source->SetClip(m_clip);
     EXPECT_FALSE(source->isPlaying());
     Frames(1);
     EXPECT_EQ(recorder().CountOf(Kind::Start, "knob"), 1u);
@@ -120,9 +120,11 @@ TEST_F(AudioSourceTest, NothingPlaysWithoutAClipOrOnAnInactiveObject) {
     AudioSource& inactive = MakeSource("inactive");
     inactive.gameObject().SetActive(false);
     inactive.Play();
-    auto empty = std::make_unique<engine::AudioClip>("empty", std::vector<int16_t>{}, audio_test::kRate, 1);
+    auto empty = std::make_shared<engine::AudioClip>(
+        "Sounds/empty", engine::AudioClip::Format{engine::AudioClip::SampleFormat::S16, audio_test::kRate, 1},
+        std::vector<uint8_t>{});
     AudioSource& silent = MakeSource("empty clip");
-    silent.SetClip(empty.get());
+    silent.SetClip(empty);
     silent.Play();
     EXPECT_TRUE(recorder().history().empty());
     EXPECT_TRUE(log.Contains(engine::LogSeverity::Warning, "'inactive'"));
@@ -162,14 +164,15 @@ TEST_F(AudioSourceTest, PositionedSourcesAreMixedAgainstTheLastEnabledListener) 
         << "the far one hears it beyond max distance";
 }
 
-TEST_F(AudioSourceTest, AnUnloadedClipFallsSilent) {
+TEST_F(AudioSourceTest, APlayingSourceKeepsItsClipWhenEveryoneElseLetsGo) {
     AudioSource& source = MakeSource();
     source.SetLoop(true);
     source.Play();
     m_clip.reset();
-    Frames(1);
-    EXPECT_FALSE(source.isPlaying());
-    EXPECT_TRUE(recorder().Playing().empty());
+    Frames(3);
+    EXPECT_TRUE(source.isPlaying());
+    ASSERT_TRUE(source.clip());
+    EXPECT_EQ(source.clip()->name(), "knob");
 }
 
 TEST_F(AudioSourceTest, SwitchingTheBackEndStopsEveryVoiceAndNoOldVoiceAliasesANewOne) {

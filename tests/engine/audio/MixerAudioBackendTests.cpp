@@ -13,6 +13,7 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/MixerAudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -82,7 +83,7 @@ TEST(MixerAudioBackendTest, TheDiskDriverReceivesRealSoundFromAPlayedClip) {
 
         engine::GameObject& object = engine.scene().CreateGameObject("speaker");
         auto* source = object.AddComponent<engine::AudioSource>();
-        source->SetClip(clip.get());
+        source->SetClip(clip);
         source->SetLoop(true);
         source->Play();
         ASSERT_TRUE(source->isPlaying());
@@ -111,7 +112,7 @@ TEST(MixerAudioBackendTest, OneShotsGiveTheirChannelBackWhenTheyEnd) {
     std::vector<engine::AudioSource*> sources;
     for (int i = 0; i < channels + 4; ++i) {
         auto* source = engine.scene().CreateGameObject("blip").AddComponent<engine::AudioSource>();
-        source->SetClip(clip.get());
+        source->SetClip(clip);
         sources.push_back(source);
     }
     for (engine::AudioSource* source : sources) source->Play();
@@ -129,6 +130,33 @@ TEST(MixerAudioBackendTest, OneShotsGiveTheirChannelBackWhenTheyEnd) {
     for (engine::AudioSource* source : sources) source->Play();
     EXPECT_EQ(mixer.channelCount(), grown) << "ended one-shots freed their channels for reuse";
     std::filesystem::remove(std::filesystem::path(testing::TempDir()) / "hv_audio_oneshot.raw");
+}
+
+TEST(MixerAudioBackendTest, EverySampleFormatAResourceClipCanHoldIsPlayable) {
+    using Format = engine::AudioClip::Format;
+    using Sample = engine::AudioClip::SampleFormat;
+    ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+    ScopedEnv file("SDL_DISKAUDIOFILE",
+                   (std::filesystem::path(testing::TempDir()) / "hv_audio_formats.raw").string());
+    std::string error;
+    auto mixer = engine::MixerAudioBackend::Open({}, error);
+    ASSERT_NE(mixer, nullptr) << error;
+    const Format formats[] = {{Sample::U8, 8000, 1},
+                              {Sample::S8, 22050, 2},
+                              {Sample::S16, 44100, 1},
+                              {Sample::S32, 48000, 2},
+                              {Sample::F32, 11025, 1}};
+    for (const Format& format : formats) {
+        const size_t bytes =
+            static_cast<size_t>(engine::AudioClip::BytesPerSample(format.sample)) * format.channels * 64;
+        auto clip =
+            std::make_shared<engine::AudioClip>("Sounds/format", format, std::vector<uint8_t>(bytes, 0x40));
+        const engine::VoiceId voice = mixer->Start(clip, {});
+        EXPECT_NE(voice, 0u) << static_cast<int>(format.sample);
+        mixer->Stop(voice);
+    }
+    mixer.reset();
+    std::filesystem::remove(std::filesystem::path(testing::TempDir()) / "hv_audio_formats.raw");
 }
 
 }  // namespace
