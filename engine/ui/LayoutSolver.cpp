@@ -62,7 +62,10 @@ void LayoutSolver::ComputePreferredSizes(LayoutAxis axis) {
     // every child before its parent asks.
     for (size_t i = m_end; i-- > m_begin;) {
         UiNode& node = (*m_nodes)[i];
-        node.preferredSize = WithAxis(node.preferredSize, axis, PreferredSizeOf(static_cast<int>(i), axis));
+        // Only fitters and layout groups read preferred sizes; a text asked for nothing
+        // is never measured.
+        const bool read = node.fitter || (node.parent != UiNode::kNone && (*m_nodes)[node.parent].layoutGroup);
+        if (read) node.preferredSize = WithAxis(node.preferredSize, axis, PreferredSizeOf(static_cast<int>(i), axis));
     }
 }
 

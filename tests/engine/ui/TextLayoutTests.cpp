@@ -120,7 +120,7 @@ protected:
         label.SetFontSize(kPixelSize);
     }
     UiMesh Build() {
-        rasterizer.rasterized.clear();
+        rasterizer.ClearRequests();
         ui.Layout();
         UiMesh mesh;
         label.Populate(mesh, label.rectTransform().rect(), ui.tree().ContextFor(ui.tree().nodes().back()));
@@ -128,7 +128,7 @@ protected:
     }
     std::vector<std::string> Drawn() const {
         std::vector<std::string> texts;
-        for (const auto& request : rasterizer.rasterized) texts.push_back(request.text);
+        for (const auto& request : rasterizer.requests()) texts.push_back(request.text);
         return texts;
     }
 
@@ -158,7 +158,7 @@ TEST_F(TextTest, ShrinkToFitTakesTheLargestSizeThatFits) {
     // At 14 pixels a line holds 14 characters and two lines (28 pixels) fit; at 15
     // the first line breaks after "bbbb" and three lines need 45.
     EXPECT_EQ(Drawn(), (std::vector<std::string>{"aaaa bbbb cccc", "dddd eeee"}));
-    EXPECT_EQ(rasterizer.rasterized[0].style.pixelSize, 14);
+    EXPECT_EQ(rasterizer.requests()[0].style.pixelSize, 14);
 }
 
 TEST_F(TextTest, ShrinkToFitStopsAtTheMinimumAndTruncates) {
@@ -168,7 +168,7 @@ TEST_F(TextTest, ShrinkToFitStopsAtTheMinimumAndTruncates) {
     label.rectTransform().SetSizeDelta({100, 20});
     Build();
     EXPECT_EQ(Drawn(), (std::vector<std::string>{"aaaa bbbb"}));
-    EXPECT_EQ(rasterizer.rasterized[0].style.pixelSize, 19);
+    EXPECT_EQ(rasterizer.requests()[0].style.pixelSize, 19);
 }
 
 struct AlignmentCase {
@@ -226,9 +226,9 @@ TEST_F(TextTest, RasterizesAtTheScreensPixelSizeInTheLanguagesFace) {
     ui.SetLanguage("th");
     label.SetText("ab");
     const UiMesh mesh = Build();
-    ASSERT_EQ(rasterizer.rasterized.size(), 1u);
-    EXPECT_EQ(rasterizer.rasterized[0].style.pixelSize, kPixelSize / 2);
-    EXPECT_EQ(rasterizer.rasterized[0].style.face, FontFace::Thai);
+    ASSERT_EQ(rasterizer.requests().size(), 1u);
+    EXPECT_EQ(rasterizer.requests()[0].style.pixelSize, kPixelSize / 2);
+    EXPECT_EQ(rasterizer.requests()[0].style.face, FontFace::Thai);
     // Ten pixels tall on a half-scale canvas is twenty canvas units.
     EXPECT_FLOAT_EQ(mesh[0].corners[0].y - mesh[0].corners[3].y, kPixelSize);
 }
