@@ -4,6 +4,7 @@ if(HV_SANITIZE)
 endif()
 if(HV_FUZZ)
   # Instrument everything for coverage; the fuzz targets add the libFuzzer driver.
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  # clang 14's function sanitizer cannot instrument coroutines under coverage.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()
