@@ -45,7 +45,6 @@ public:
     // There are no pixels to read.
     bool ReadPixels(PixelImage& out) override;
 
-    void SetOutputSize(Vector2 size) { m_outputSize = size; }
     const std::vector<RecordedDraw>& draws() const { return m_draws; }
     Color clearColor() const { return m_clearColor; }
     uint64_t framesEnded() const { return m_framesEnded; }

@@ -79,12 +79,18 @@ struct SdlRenderer::Impl {
         const SDL_Rect rect = ToSdlRect(*clip);
         SDL_RenderSetClipRect(renderer, &rect);
     }
-    void ClearOutsideTheCanvas(Color clearColor) {
+    void Clear(Color clearColor) {
         SDL_SetRenderTarget(renderer, nullptr);
         SDL_RenderSetViewport(renderer, nullptr);
         SDL_RenderSetClipRect(renderer, nullptr);
-        SetDrawColor(renderer, def.barColor);
+        // One pass when the canvas fills the output: a software rasteriser pays for each.
+        const bool hasBars = canvas.width < drawable.x || canvas.height < drawable.y;
+        SetDrawColor(renderer, hasBars ? def.barColor : clearColor);
         SDL_RenderClear(renderer);
+        if (hasBars)
+            FillCanvas(clearColor);
+    }
+    void FillCanvas(Color clearColor) {
         // Replace, not blend, so a translucent clear colour reaches the pixels as given.
         const SDL_Rect viewport = ToSdlRect(canvas);
         SDL_RenderSetViewport(renderer, &viewport);
@@ -210,7 +216,7 @@ void SdlRenderer::BeginFrame(Color clearColor) {
     m_impl->target = {};
     m_impl->clip.reset();
     m_impl->RefreshOutputSize();
-    m_impl->ClearOutsideTheCanvas(clearColor);
+    m_impl->Clear(clearColor);
     m_impl->ApplyTarget();
     m_impl->inFrame = true;
 }

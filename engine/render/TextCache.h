@@ -23,7 +23,6 @@ public:
     const TextRun* Find(const std::string& key);
     void Insert(const std::string& key, const TextRun& run);
     size_t size() const { return m_entries.size(); }
-    size_t pixels() const { return m_pixels; }
 
 private:
     struct Entry {

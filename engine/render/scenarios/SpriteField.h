@@ -32,7 +32,6 @@ public:
     SpriteField& operator=(const SpriteField&) = delete;
 
     Camera& camera() const { return *m_camera; }
-    const std::vector<SpritePtr>& tiles() const { return m_tiles; }
 
 private:
     void CreateTiles();
