@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "game/data/ConfigAssets.h"
 #include "game/data/ConfigController.h"
 
 namespace {
@@ -135,6 +136,21 @@ TEST_F(ConfigControllerTest, FieldProblemsNameTheAssetAndTheFieldAndKeepTheRest)
     EXPECT_TRUE(has("Config/baseConfig: __PropConfig[0].LevelProp[0].priceCoin: expected a whole number"));
     EXPECT_TRUE(has("Config/baseConfig props: duplicate key 1铜矿"));
     EXPECT_EQ(config.GetCharactor(4)->ID, 4);
+}
+
+}  // namespace
+
+namespace {
+
+// Regression: naming a deeply nested non-member enum value once recursed per level.
+TEST(ConfigAssetsTest, DeeplyNestedEnumValueIsReportedWithoutRecursion) {
+    std::string nested(100000, '[');
+    nested += std::string(100000, ']');
+    const std::string json = R"({"class":"BaseConfig","__PropConfig":[{"propType":)" + nested + "}]}";
+    std::vector<std::string> problems;
+    auto config = hushvale::ConfigAssets::ReadBaseConfig("Config/baseConfig", json, problems);
+    // Either the text is refused or the field is reported; above all, no crash.
+    EXPECT_TRUE(config == nullptr || !problems.empty());
 }
 
 }  // namespace
