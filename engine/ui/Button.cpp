@@ -8,10 +8,13 @@
 
 namespace engine {
 
-bool Button::IsInteractable() const { return m_interactable && (!m_rect || m_rect->interactableInHierarchy()); }
+bool Button::IsInteractable() const {
+    return m_interactable && (!m_rect || m_rect->interactableInHierarchy());
+}
 
 Graphic* Button::targetGraphic() const {
-    if (!m_targetAssigned && m_targetGraphic.IsNull()) m_targetGraphic = GetComponent<Graphic>();
+    if (!m_targetAssigned && m_targetGraphic.IsNull())
+        m_targetGraphic = GetComponent<Graphic>();
     return m_targetGraphic.Get();
 }
 
@@ -21,8 +24,10 @@ void Button::SetTargetGraphic(Graphic* graphic) {
 }
 
 Button::State Button::state() const {
-    if (!IsInteractable()) return State::Disabled;
-    if (m_hoverCount > 0) return m_pressCount > 0 ? State::Pressed : State::Highlighted;
+    if (!IsInteractable())
+        return State::Disabled;
+    if (m_hoverCount > 0)
+        return m_pressCount > 0 ? State::Pressed : State::Highlighted;
     return State::Normal;
 }
 
@@ -37,7 +42,8 @@ void Button::OnPointerUp(PointerEventData&) {
 }
 
 void Button::OnPointerClick(PointerEventData&) {
-    if (!isActiveAndEnabled() || !IsInteractable()) return;
+    if (!isActiveAndEnabled() || !IsInteractable())
+        return;
     m_onClick.Raise();
 }
 
@@ -51,9 +57,14 @@ void Button::OnPointerExit(PointerEventData&) {
     RefreshState();
 }
 
-void Button::Awake() { m_rect = &RectTransform::Ensure(gameObject()); }
+void Button::Awake() {
+    UiBehaviour::Awake();
+    m_rect = GetComponent<RectTransform>();
+}
 
-void Button::OnEnable() { StartTransition(true); }
+void Button::OnEnable() {
+    StartTransition(true);
+}
 
 void Button::OnDisable() {
     // Pointers that were on it are forgotten; it comes back as normal.
@@ -65,7 +76,8 @@ void Button::OnDisable() {
 
 void Button::Update() {
     RefreshState();
-    if (m_fadeElapsed >= m_colors.fadeDuration) return;
+    if (m_fadeElapsed >= m_colors.fadeDuration)
+        return;
     m_fadeElapsed += time().unscaledDeltaTime();
     const float progress = std::min(m_fadeElapsed / m_colors.fadeDuration, 1.0f);
     ApplyTint(Color::Lerp(m_fadeFrom, m_fadeTo, progress));
@@ -73,16 +85,21 @@ void Button::Update() {
 
 Color Button::TintFor(State state) const {
     switch (state) {
-        case State::Normal: return m_colors.normal;
-        case State::Highlighted: return m_colors.highlighted;
-        case State::Pressed: return m_colors.pressed;
-        case State::Disabled: return m_colors.disabled;
+        case State::Normal:
+            return m_colors.normal;
+        case State::Highlighted:
+            return m_colors.highlighted;
+        case State::Pressed:
+            return m_colors.pressed;
+        case State::Disabled:
+            return m_colors.disabled;
     }
     return m_colors.normal;
 }
 
 void Button::RefreshState() {
-    if (state() != m_shownState) StartTransition(false);
+    if (state() != m_shownState)
+        StartTransition(false);
 }
 
 void Button::StartTransition(bool instant) {
@@ -98,7 +115,8 @@ void Button::StartTransition(bool instant) {
 }
 
 void Button::ApplyTint(Color tint) {
-    if (Graphic* graphic = targetGraphic()) graphic->SetTint(tint);
+    if (Graphic* graphic = targetGraphic())
+        graphic->SetTint(tint);
 }
 
 }  // namespace engine

@@ -65,8 +65,8 @@ private:
     mutable Handle<Graphic> m_targetGraphic;  // looked up on first use unless assigned
     bool m_targetAssigned = false;
     Handle<RectTransform> m_rect;
-    int m_pressCount = 0;         // pointers holding it down
-    int m_hoverCount = 0;         // pointers over it
+    int m_pressCount = 0;  // pointers holding it down
+    int m_hoverCount = 0;  // pointers over it
     State m_shownState = State::Normal;
     Color m_fadeFrom = Color::White();
     Color m_fadeTo = Color::White();

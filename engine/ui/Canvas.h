@@ -21,7 +21,6 @@ public:
     void DescribeTo(UiNode& node) override;
 
 protected:
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 

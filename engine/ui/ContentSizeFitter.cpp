@@ -5,7 +5,8 @@
 namespace engine {
 
 void ContentSizeFitter::DescribeTo(UiNode& node) {
-    if (enabled()) node.fitter = this;
+    if (enabled())
+        node.fitter = this;
 }
 
 }  // namespace engine

@@ -23,7 +23,8 @@ template <class Handler>
 Handler* HandlerOn(GameObject& object) {
     for (const auto& component : object.components()) {
         auto* handler = dynamic_cast<Handler*>(component.get());
-        if (handler && component->isActiveAndEnabled()) return handler;
+        if (handler && component->isActiveAndEnabled())
+            return handler;
     }
     return nullptr;
 }
@@ -31,9 +32,11 @@ Handler* HandlerOn(GameObject& object) {
 // The nearest object, from `start` up through its parents, with a handler of that kind.
 template <class Handler>
 GameObject* HandlerOwner(GameObject* start) {
-    if (!start || !start->activeInHierarchy()) return nullptr;
+    if (!start || !start->activeInHierarchy())
+        return nullptr;
     for (Transform* t = &start->transform(); t; t = t->parent()) {
-        if (HandlerOn<Handler>(t->gameObject())) return &t->gameObject();
+        if (HandlerOn<Handler>(t->gameObject()))
+            return &t->gameObject();
     }
     return nullptr;
 }
@@ -42,7 +45,8 @@ GameObject* HandlerOwner(GameObject* start) {
 template <class Handler, class Call>
 GameObject* Bubble(GameObject* start, Call call) {
     GameObject* owner = HandlerOwner<Handler>(start);
-    if (owner) call(*HandlerOn<Handler>(*owner));
+    if (owner)
+        call(*HandlerOn<Handler>(*owner));
     return owner;
 }
 
@@ -52,20 +56,24 @@ void SendToAll(GameObject& object, Call call) {
     std::vector<Handler*> handlers;
     for (const auto& component : object.components()) {
         auto* handler = dynamic_cast<Handler*>(component.get());
-        if (handler && component->isActiveAndEnabled()) handlers.push_back(handler);
+        if (handler && component->isActiveAndEnabled())
+            handlers.push_back(handler);
     }
     for (Handler* handler : handlers) call(*handler);
 }
 
 std::vector<GameObject*> Ancestry(GameObject* object) {
     std::vector<GameObject*> chain;
-    for (Transform* t = object ? &object->transform() : nullptr; t; t = t->parent()) chain.push_back(&t->gameObject());
+    for (Transform* t = object ? &object->transform() : nullptr; t; t = t->parent())
+        chain.push_back(&t->gameObject());
     return chain;
 }
 
 }  // namespace
 
-EventSystem& EventSystem::Of(Engine& engine) { return engine.AddService<EventSystem>(UiSystem::Of(engine)); }
+EventSystem& EventSystem::Of(Engine& engine) {
+    return engine.AddService<EventSystem>(UiSystem::Of(engine));
+}
 
 bool EventSystem::IsPointerOverUI(int pointerId) const {
     const auto it = std::find_if(m_pointers.begin(), m_pointers.end(),
@@ -75,7 +83,8 @@ bool EventSystem::IsPointerOverUI(int pointerId) const {
 
 EventSystem::PointerState& EventSystem::StateOf(int pointerId) {
     for (PointerState& state : m_pointers) {
-        if (state.id == pointerId) return state;
+        if (state.id == pointerId)
+            return state;
     }
     return m_pointers.emplace_back(PointerState{.id = pointerId});
 }
@@ -87,7 +96,8 @@ void EventSystem::Forget(int pointerId) {
 EventSystem::Hit EventSystem::Raycast(Vector2 screenPosition) {
     m_ui.Layout();
     const Hit ui = RaycastUi(screenPosition);
-    if (ui.object || !m_worldRaycaster) return ui;
+    if (ui.object || !m_worldRaycaster)
+        return ui;
     return {m_worldRaycaster->Raycast(screenPosition), false};
 }
 
@@ -97,11 +107,15 @@ EventSystem::Hit EventSystem::RaycastUi(Vector2 point) const {
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         const UiNode& node = tree.nodes()[*it];
         const Graphic* graphic = node.graphic;
-        if (!graphic || !graphic->raycastTarget() || !node.blocksRaycasts || !graphic->isActiveAndEnabled()) continue;
-        if (!node.screenBounds.Contains(point)) continue;
-        if (node.clip != UiNode::kNone && !tree.clips()[node.clip].Contains(point)) continue;
+        if (!graphic || !graphic->raycastTarget() || !node.blocksRaycasts || !graphic->isActiveAndEnabled())
+            continue;
+        if (!node.screenBounds.Contains(point))
+            continue;
+        if (node.clip != UiNode::kNone && !tree.clips()[node.clip].Contains(point))
+            continue;
         // The bounds are screen-aligned; a turned element needs the exact test.
-        if (!node.rect->rect().Contains(node.rect->ScreenToLocal(point))) continue;
+        if (!node.rect->rect().Contains(node.rect->ScreenToLocal(point)))
+            continue;
         return {&graphic->gameObject(), true};
     }
     return {};
@@ -131,18 +145,21 @@ void EventSystem::ProcessPointer(const PointerInput& input) {
     state.seen = true;
     switch (input.phase) {
         case PointerPhase::Down:
-            if (state.down) Release(state, hit.object, event, false);
+            if (state.down)
+                Release(state, hit.object, event, false);
             UpdateHover(state, hit.object, event);
             Press(state, hit.object, event);
             break;
         case PointerPhase::Move:
             UpdateHover(state, hit.object, event);
-            if (state.down) Drag(state, event);
+            if (state.down)
+                Drag(state, event);
             break;
         case PointerPhase::Up:
         case PointerPhase::Cancel:
             UpdateHover(state, hit.object, event);
-            if (state.down) Release(state, hit.object, event, input.phase == PointerPhase::Up);
+            if (state.down)
+                Release(state, hit.object, event, input.phase == PointerPhase::Up);
             break;
     }
     const bool lifted = input.phase == PointerPhase::Up || input.phase == PointerPhase::Cancel;
@@ -155,7 +172,8 @@ void EventSystem::ProcessPointer(const PointerInput& input) {
 
 void EventSystem::UpdateHover(PointerState& state, GameObject* now, PointerEventData& event) {
     GameObject* before = state.hovered.Get();
-    if (before == now) return;
+    if (before == now)
+        return;
     const std::vector<GameObject*> left = Ancestry(before);
     const std::vector<GameObject*> entered = Ancestry(now);
     auto shared = [](const std::vector<GameObject*>& chain, GameObject* object) {
@@ -163,11 +181,13 @@ void EventSystem::UpdateHover(PointerState& state, GameObject* now, PointerEvent
     };
     state.hovered = now;
     for (GameObject* object : left) {
-        if (shared(entered, object)) break;
+        if (shared(entered, object))
+            break;
         SendToAll<IPointerExitHandler>(*object, [&](IPointerExitHandler& h) { h.OnPointerExit(event); });
     }
     for (GameObject* object : entered) {
-        if (shared(left, object)) break;
+        if (shared(left, object))
+            break;
         SendToAll<IPointerEnterHandler>(*object, [&](IPointerEnterHandler& h) { h.OnPointerEnter(event); });
     }
 }
@@ -178,16 +198,19 @@ void EventSystem::Press(PointerState& state, GameObject* target, PointerEventDat
     state.eligibleForClick = true;
     state.pressPosition = event.position;
     event.pressPosition = event.position;
-    GameObject* pressed = Bubble<IPointerDownHandler>(target, [&](IPointerDownHandler& h) { h.OnPointerDown(event); });
+    GameObject* pressed =
+        Bubble<IPointerDownHandler>(target, [&](IPointerDownHandler& h) { h.OnPointerDown(event); });
     // Something that only clicks still owns the press.
-    if (!pressed) pressed = HandlerOwner<IPointerClickHandler>(target);
+    if (!pressed)
+        pressed = HandlerOwner<IPointerClickHandler>(target);
     state.pressed = pressed;
     state.dragged = HandlerOwner<IDragHandler>(target);
 }
 
 void EventSystem::Drag(PointerState& state, PointerEventData& event) {
     GameObject* dragged = state.dragged.Get();
-    if (!dragged) return;
+    if (!dragged)
+        return;
     event.dragged = dragged;
     if (!state.dragging && Vector2::Distance(event.position, state.pressPosition) >= m_dragThreshold) {
         state.dragging = true;
@@ -201,17 +224,21 @@ void EventSystem::Drag(PointerState& state, PointerEventData& event) {
             event.pressed = nullptr;
         }
     }
-    if (state.dragging) Bubble<IDragHandler>(dragged, [&](IDragHandler& h) { h.OnDrag(event); });
+    if (state.dragging)
+        Bubble<IDragHandler>(dragged, [&](IDragHandler& h) { h.OnDrag(event); });
 }
 
 void EventSystem::Release(PointerState& state, GameObject* target, PointerEventData& event, bool allowClick) {
     GameObject* pressed = state.pressed.Get();
-    if (pressed) Bubble<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(event); });
+    if (pressed)
+        Bubble<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(event); });
     const bool clicks = allowClick && state.eligibleForClick && pressed &&
                         pressed == HandlerOwner<IPointerClickHandler>(target);
-    if (clicks) Bubble<IPointerClickHandler>(pressed, [&](IPointerClickHandler& h) { h.OnPointerClick(event); });
+    if (clicks)
+        Bubble<IPointerClickHandler>(pressed, [&](IPointerClickHandler& h) { h.OnPointerClick(event); });
     GameObject* dragged = state.dragged.Get();
-    if (state.dragging && dragged) Bubble<IEndDragHandler>(dragged, [&](IEndDragHandler& h) { h.OnEndDrag(event); });
+    if (state.dragging && dragged)
+        Bubble<IEndDragHandler>(dragged, [&](IEndDragHandler& h) { h.OnEndDrag(event); });
     state.down = false;
     state.dragging = false;
     state.eligibleForClick = false;

@@ -7,14 +7,17 @@
 
 namespace engine {
 
-void Graphic::SetAlpha(float alpha) { m_color.a = std::clamp(alpha, 0.0f, 1.0f); }
-
-RectTransform& Graphic::rectTransform() { return RectTransform::Ensure(gameObject()); }
-
-void Graphic::DescribeTo(UiNode& node) {
-    if (enabled()) node.graphic = this;
+void Graphic::SetAlpha(float alpha) {
+    m_color.a = std::clamp(alpha, 0.0f, 1.0f);
 }
 
-void Graphic::Awake() { RectTransform::Ensure(gameObject()); }
+RectTransform& Graphic::rectTransform() {
+    return RectTransform::Ensure(gameObject());
+}
+
+void Graphic::DescribeTo(UiNode& node) {
+    if (enabled())
+        node.graphic = this;
+}
 
 }  // namespace engine

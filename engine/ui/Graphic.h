@@ -35,9 +35,6 @@ public:
 
     void DescribeTo(UiNode& node) override;
 
-protected:
-    void Awake() override;
-
 private:
     Color m_color = Color::White();
     Color m_tint = Color::White();

@@ -23,7 +23,8 @@ public:
     // At least 1.
     void SetConstraintCount(int count);
 
-    float PreferredSize(LayoutAxis axis, Vector2 ownSize, std::span<const LayoutChild> children) const override;
+    float PreferredSize(LayoutAxis axis, Vector2 ownSize,
+                        std::span<const LayoutChild> children) const override;
     void Arrange(LayoutAxis axis, Vector2 ownSize, std::span<const LayoutChild> children) const override;
 
 private:

@@ -31,7 +31,8 @@ UiQuad MakeQuad(TextureId texture, const Vector2 (&corners)[4], const UvMap& uv,
 }
 
 // Borders in canvas units, shrunk so that opposite borders never overlap.
-void ScaledBorders(const Sprite& sprite, const UiRect& rect, float& left, float& bottom, float& right, float& top) {
+void ScaledBorders(const Sprite& sprite, const UiRect& rect, float& left, float& bottom, float& right,
+                   float& top) {
     const float unitsPerPixel = UnitsPerPixel(sprite);
     left = sprite.border[0] * unitsPerPixel;
     bottom = sprite.border[1] * unitsPerPixel;
@@ -53,20 +54,26 @@ UiRect LinearFillRect(const UiRect& rect, const FillSettings& fill) {
     UiRect visible = rect;
     if (fill.method == FillMethod::Horizontal) {
         visible.width = rect.width * fill.amount;
-        if (fill.origin == FillOrigin::Right) visible.x = rect.x + rect.width - visible.width;
+        if (fill.origin == FillOrigin::Right)
+            visible.x = rect.x + rect.width - visible.width;
     } else {
         visible.height = rect.height * fill.amount;
-        if (fill.origin == FillOrigin::Top) visible.y = rect.y + rect.height - visible.height;
+        if (fill.origin == FillOrigin::Top)
+            visible.y = rect.y + rect.height - visible.height;
     }
     return visible;
 }
 
 float RadialStartDegrees(FillOrigin origin) {
     switch (origin) {
-        case FillOrigin::Right: return 0.0f;
-        case FillOrigin::Top: return 90.0f;
-        case FillOrigin::Left: return 180.0f;
-        case FillOrigin::Bottom: return 270.0f;
+        case FillOrigin::Right:
+            return 0.0f;
+        case FillOrigin::Top:
+            return 90.0f;
+        case FillOrigin::Left:
+            return 180.0f;
+        case FillOrigin::Bottom:
+            return 270.0f;
     }
     return 270.0f;
 }
@@ -78,7 +85,8 @@ Vector2 EdgePoint(const UiRect& rect, float degrees) {
     const Vector2 direction{std::cos(radians), std::sin(radians)};
     const float reach = std::max(std::abs(direction.x), std::abs(direction.y));
     const Vector2 centre = rect.center();
-    return {centre.x + direction.x / reach * rect.width * 0.5f, centre.y + direction.y / reach * rect.height * 0.5f};
+    return {centre.x + direction.x / reach * rect.width * 0.5f,
+            centre.y + direction.y / reach * rect.height * 0.5f};
 }
 
 // One quadrant of the sweep from an edge middle, `sweep` degrees long (up to 90),
@@ -89,7 +97,8 @@ void AppendRadialQuadrant(UiMesh& mesh, TextureId texture, const UvMap& uv, Colo
     const Vector2 centre = rect.center();
     const Vector2 edgeMiddle = EdgePoint(rect, startDegrees);
     const Vector2 end = EdgePoint(rect, startDegrees + turn * sweep);
-    const Vector2 corner = sweep > kEighthTurnDegrees ? EdgePoint(rect, startDegrees + turn * kEighthTurnDegrees) : end;
+    const Vector2 corner =
+        sweep > kEighthTurnDegrees ? EdgePoint(rect, startDegrees + turn * kEighthTurnDegrees) : end;
     // Rectangles run clockwise, so anticlockwise sweeps are written backwards to
     // keep one winding.
     if (turn < 0.0f) {
@@ -116,7 +125,8 @@ void AppendRadial(UiMesh& mesh, TextureId texture, const UvMap& uv, Color color,
 }  // namespace
 
 void AppendRect(UiMesh& mesh, TextureId texture, const UiRect& rect, const UvMap& uv, Color color) {
-    if (rect.IsEmpty()) return;
+    if (rect.IsEmpty())
+        return;
     const Vector2 lo = rect.min(), hi = rect.max();
     const Vector2 corners[4] = {{lo.x, hi.y}, {hi.x, hi.y}, {hi.x, lo.y}, {lo.x, lo.y}};
     mesh.push_back(MakeQuad(texture, corners, uv, color));
@@ -131,7 +141,8 @@ Vector2 UvMap::operator()(Vector2 point) const {
 UvMap SpriteUv(const Sprite& sprite, const UiRect& rect) {
     UvMap map;
     map.rect = rect;
-    if (sprite.pageSize.x <= 0.0f || sprite.pageSize.y <= 0.0f) return map;
+    if (sprite.pageSize.x <= 0.0f || sprite.pageSize.y <= 0.0f)
+        return map;
     map.uLeft = static_cast<float>(sprite.rect.x) / sprite.pageSize.x;
     map.uRight = static_cast<float>(sprite.rect.x + sprite.rect.width) / sprite.pageSize.x;
     map.vTop = static_cast<float>(sprite.rect.y) / sprite.pageSize.y;
@@ -144,7 +155,8 @@ Vector2 NativeSize(const Sprite& sprite) {
 }
 
 UiRect FitAspect(const UiRect& rect, Vector2 spriteSize) {
-    if (spriteSize.x <= 0.0f || spriteSize.y <= 0.0f || rect.IsEmpty()) return rect;
+    if (spriteSize.x <= 0.0f || spriteSize.y <= 0.0f || rect.IsEmpty())
+        return rect;
     const float spriteAspect = spriteSize.x / spriteSize.y;
     Vector2 size = rect.size();
     if (size.x / size.y > spriteAspect) {
@@ -170,8 +182,10 @@ void AppendSliced(UiMesh& mesh, const Sprite& sprite, const UiRect& rect, Color 
     float left, bottom, right, top;
     ScaledBorders(sprite, rect, left, bottom, right, top);
     const UvMap whole = SpriteUv(sprite, rect);
-    const float pageWidth = sprite.pageSize.x > 0.0f ? sprite.pageSize.x : static_cast<float>(sprite.rect.width);
-    const float pageHeight = sprite.pageSize.y > 0.0f ? sprite.pageSize.y : static_cast<float>(sprite.rect.height);
+    const float pageWidth =
+        sprite.pageSize.x > 0.0f ? sprite.pageSize.x : static_cast<float>(sprite.rect.width);
+    const float pageHeight =
+        sprite.pageSize.y > 0.0f ? sprite.pageSize.y : static_cast<float>(sprite.rect.height);
     const float xs[4] = {rect.x, rect.x + left, rect.x + rect.width - right, rect.x + rect.width};
     const float ys[4] = {rect.y, rect.y + bottom, rect.y + rect.height - top, rect.y + rect.height};
     const float us[4] = {whole.uLeft, whole.uLeft + sprite.border[0] / pageWidth,
@@ -180,7 +194,8 @@ void AppendSliced(UiMesh& mesh, const Sprite& sprite, const UiRect& rect, Color 
                          whole.vTop + sprite.border[3] / pageHeight, whole.vTop};
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
-            if (row == 1 && column == 1 && !fillCenter) continue;
+            if (row == 1 && column == 1 && !fillCenter)
+                continue;
             UvMap slice;
             slice.rect = UiRect::FromMinMax({xs[column], ys[row]}, {xs[column + 1], ys[row + 1]});
             slice.uLeft = us[column];
@@ -192,8 +207,10 @@ void AppendSliced(UiMesh& mesh, const Sprite& sprite, const UiRect& rect, Color 
     }
 }
 
-void AppendFilled(UiMesh& mesh, const Sprite& sprite, const UiRect& rect, Color color, const FillSettings& fill) {
-    if (fill.amount <= 0.0f || rect.IsEmpty()) return;
+void AppendFilled(UiMesh& mesh, const Sprite& sprite, const UiRect& rect, Color color,
+                  const FillSettings& fill) {
+    if (fill.amount <= 0.0f || rect.IsEmpty())
+        return;
     const UvMap uv = SpriteUv(sprite, rect);
     if (fill.method == FillMethod::Radial360) {
         AppendRadial(mesh, sprite.texture, uv, color, fill);

@@ -47,6 +47,7 @@ void AppendSimple(UiMesh& mesh, const Sprite& sprite, const UiRect& rect, Color 
 // Nine slices from the sprite's border; borders shrink evenly when the rectangle is
 // smaller than the two borders together.
 void AppendSliced(UiMesh& mesh, const Sprite& sprite, const UiRect& rect, Color color, bool fillCenter);
-void AppendFilled(UiMesh& mesh, const Sprite& sprite, const UiRect& rect, Color color, const FillSettings& fill);
+void AppendFilled(UiMesh& mesh, const Sprite& sprite, const UiRect& rect, Color color,
+                  const FillSettings& fill);
 
 }  // namespace engine::image_geometry

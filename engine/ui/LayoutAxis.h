@@ -8,9 +8,13 @@ namespace engine {
 // text's preferred height depends on the width it was given.
 enum class LayoutAxis { Horizontal = 0, Vertical = 1 };
 
-constexpr int AxisIndex(LayoutAxis axis) { return static_cast<int>(axis); }
+constexpr int AxisIndex(LayoutAxis axis) {
+    return static_cast<int>(axis);
+}
 
-constexpr float AlongAxis(Vector2 v, LayoutAxis axis) { return axis == LayoutAxis::Horizontal ? v.x : v.y; }
+constexpr float AlongAxis(Vector2 v, LayoutAxis axis) {
+    return axis == LayoutAxis::Horizontal ? v.x : v.y;
+}
 
 constexpr Vector2 WithAxis(Vector2 v, LayoutAxis axis, float value) {
     return axis == LayoutAxis::Horizontal ? Vector2{value, v.y} : Vector2{v.x, value};

@@ -5,7 +5,8 @@
 namespace engine {
 
 void LayoutElement::DescribeTo(UiNode& node) {
-    if (enabled()) node.layoutElement = this;
+    if (enabled())
+        node.layoutElement = this;
 }
 
 }  // namespace engine

@@ -5,7 +5,8 @@
 
 namespace engine {
 void LayoutGroup::DescribeTo(UiNode& node) {
-    if (enabled()) node.layoutGroup = this;
+    if (enabled())
+        node.layoutGroup = this;
 }
 
 float LayoutGroup::LeadingPadding(LayoutAxis axis) const {
@@ -13,7 +14,8 @@ float LayoutGroup::LeadingPadding(LayoutAxis axis) const {
 }
 
 float LayoutGroup::PaddingTotal(LayoutAxis axis) const {
-    return axis == LayoutAxis::Horizontal ? m_padding.left + m_padding.right : m_padding.top + m_padding.bottom;
+    return axis == LayoutAxis::Horizontal ? m_padding.left + m_padding.right
+                                          : m_padding.top + m_padding.bottom;
 }
 
 float LayoutGroup::AlignmentFraction(LayoutAxis axis) const {
@@ -22,7 +24,8 @@ float LayoutGroup::AlignmentFraction(LayoutAxis axis) const {
 }
 
 float LayoutGroup::ChildSize(const LayoutChild& child, LayoutAxis axis, bool controlled) {
-    if (controlled || child.fitted[AxisIndex(axis)]) return AlongAxis(child.preferredSize, axis);
+    if (controlled || child.fitted[AxisIndex(axis)])
+        return AlongAxis(child.preferredSize, axis);
     const RectTransform& rect = *child.rect;
     const bool pointAnchors = AlongAxis(rect.anchorMin(), axis) == AlongAxis(rect.anchorMax(), axis);
     return pointAnchors ? AlongAxis(rect.sizeDelta(), axis) : AlongAxis(rect.rect().size(), axis);
@@ -33,9 +36,11 @@ void LayoutGroup::Place(const LayoutChild& child, LayoutAxis axis, float offset,
     // Anchored at the group's top-left corner: x grows rightwards, y downwards.
     const float corner = axis == LayoutAxis::Horizontal ? 0.0f : 1.0f;
     rect.SetAnchors(WithAxis(rect.anchorMin(), axis, corner), WithAxis(rect.anchorMax(), axis, corner));
-    if (setSize) rect.SetSizeDelta(WithAxis(rect.sizeDelta(), axis, size));
+    if (setSize)
+        rect.SetSizeDelta(WithAxis(rect.sizeDelta(), axis, size));
     const float pivot = AlongAxis(rect.pivot(), axis);
-    const float position = axis == LayoutAxis::Horizontal ? offset + size * pivot : -(offset + size * (1.0f - pivot));
+    const float position =
+        axis == LayoutAxis::Horizontal ? offset + size * pivot : -(offset + size * (1.0f - pivot));
     rect.SetAnchoredPosition(WithAxis(rect.anchoredPosition(), axis, position));
 }
 

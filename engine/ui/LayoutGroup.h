@@ -30,7 +30,8 @@ public:
     void SetChildAlignment(TextAnchor alignment) { m_childAlignment = alignment; }
 
     // `ownSize` is the group's size after the axes laid out so far.
-    virtual float PreferredSize(LayoutAxis axis, Vector2 ownSize, std::span<const LayoutChild> children) const = 0;
+    virtual float PreferredSize(LayoutAxis axis, Vector2 ownSize,
+                                std::span<const LayoutChild> children) const = 0;
     virtual void Arrange(LayoutAxis axis, Vector2 ownSize, std::span<const LayoutChild> children) const = 0;
 
     void DescribeTo(UiNode& node) override;

@@ -26,7 +26,8 @@ void SetRectAxis(UiRect& rect, LayoutAxis axis, float min, float size) {
 
 }  // namespace
 
-void LayoutSolver::Solve(std::vector<UiNode>& nodes, size_t begin, size_t end, const Environment& environment) {
+void LayoutSolver::Solve(std::vector<UiNode>& nodes, size_t begin, size_t end,
+                         const Environment& environment) {
     m_nodes = &nodes;
     m_begin = begin;
     m_end = end;
@@ -64,15 +65,19 @@ void LayoutSolver::ComputePreferredSizes(LayoutAxis axis) {
         UiNode& node = (*m_nodes)[i];
         // Only fitters and layout groups read preferred sizes; a text asked for nothing
         // is never measured.
-        const bool read = node.fitter || (node.parent != UiNode::kNone && (*m_nodes)[node.parent].layoutGroup);
-        if (read) node.preferredSize = WithAxis(node.preferredSize, axis, PreferredSizeOf(static_cast<int>(i), axis));
+        const bool read =
+            node.fitter || (node.parent != UiNode::kNone && (*m_nodes)[node.parent].layoutGroup);
+        if (read)
+            node.preferredSize =
+                WithAxis(node.preferredSize, axis, PreferredSizeOf(static_cast<int>(i), axis));
     }
 }
 
 float LayoutSolver::PreferredSizeOf(int index, LayoutAxis axis) {
     UiNode& node = (*m_nodes)[index];
     if (node.layoutElement) {
-        if (const std::optional<float> own = node.layoutElement->preferredSize(axis)) return *own;
+        if (const std::optional<float> own = node.layoutElement->preferredSize(axis))
+            return *own;
     }
     float preferred = 0.0f;
     if (node.layoutGroup) {
@@ -91,7 +96,8 @@ void LayoutSolver::LayOut(LayoutAxis axis) {
             ApplyDrivers(node, axis);
             ComputeRect(node, axis);
         }
-        if (node.layoutGroup) ArrangeChildren(static_cast<int>(i), axis);
+        if (node.layoutGroup)
+            ArrangeChildren(static_cast<int>(i), axis);
     }
 }
 
@@ -108,7 +114,8 @@ void LayoutSolver::ApplyDrivers(UiNode& node, LayoutAxis axis) {
     if (node.fitter && node.fitter->Fits(axis)) {
         const float parentSize = AlongAxis((*m_nodes)[node.parent].rect->rect().size(), axis);
         const float anchorSpan = AlongAxis(rect.m_anchorMax, axis) - AlongAxis(rect.m_anchorMin, axis);
-        rect.m_sizeDelta = WithAxis(rect.m_sizeDelta, axis, AlongAxis(node.preferredSize, axis) - parentSize * anchorSpan);
+        rect.m_sizeDelta =
+            WithAxis(rect.m_sizeDelta, axis, AlongAxis(node.preferredSize, axis) - parentSize * anchorSpan);
     }
 }
 
@@ -137,9 +144,11 @@ void LayoutSolver::ArrangeChildren(int index, LayoutAxis axis) {
 
 const std::vector<LayoutChild>& LayoutSolver::LayoutChildrenOf(int index) {
     m_children.clear();
-    for (int child = (*m_nodes)[index].firstChild; child != UiNode::kNone; child = (*m_nodes)[child].nextSibling) {
+    for (int child = (*m_nodes)[index].firstChild; child != UiNode::kNone;
+         child = (*m_nodes)[child].nextSibling) {
         const UiNode& node = (*m_nodes)[child];
-        if (node.layoutElement && node.layoutElement->ignoreLayout()) continue;
+        if (node.layoutElement && node.layoutElement->ignoreLayout())
+            continue;
         LayoutChild entry{node.rect, node.preferredSize};
         if (node.fitter) {
             for (LayoutAxis axis : kAxesInOrder) entry.fitted[AxisIndex(axis)] = node.fitter->Fits(axis);

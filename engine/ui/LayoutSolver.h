@@ -20,7 +20,7 @@ public:
     struct Environment {
         Vector2 screenSize;  // pixels
         ScreenInsets safeInsets;
-        UiContext context;   // pixelScale: the root canvas's scale
+        UiContext context;  // pixelScale: the root canvas's scale
     };
 
     // nodes[begin] is the root canvas; its tree runs up to `end`, in pre-order.

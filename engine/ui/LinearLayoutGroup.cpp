@@ -3,17 +3,20 @@
 #include <algorithm>
 
 namespace engine {
-float LinearLayoutGroup::PreferredSize(LayoutAxis axis, Vector2, std::span<const LayoutChild> children) const {
+float LinearLayoutGroup::PreferredSize(LayoutAxis axis, Vector2,
+                                       std::span<const LayoutChild> children) const {
     float total = 0.0f;
     for (const LayoutChild& child : children) {
         const float size = ChildSize(child, axis, Controls(axis));
         total = axis == m_stackAxis ? total + size : std::max(total, size);
     }
-    if (axis == m_stackAxis && !children.empty()) total += m_spacing * static_cast<float>(children.size() - 1);
+    if (axis == m_stackAxis && !children.empty())
+        total += m_spacing * static_cast<float>(children.size() - 1);
     return total + PaddingTotal(axis);
 }
 
-void LinearLayoutGroup::Arrange(LayoutAxis axis, Vector2 ownSize, std::span<const LayoutChild> children) const {
+void LinearLayoutGroup::Arrange(LayoutAxis axis, Vector2 ownSize,
+                                std::span<const LayoutChild> children) const {
     if (axis == m_stackAxis) {
         ArrangeAlong(ownSize, children);
     } else {
@@ -34,7 +37,8 @@ void LinearLayoutGroup::ArrangeAlong(Vector2 ownSize, std::span<const LayoutChil
     }
 }
 
-void LinearLayoutGroup::ArrangeAcross(LayoutAxis axis, Vector2 ownSize, std::span<const LayoutChild> children) const {
+void LinearLayoutGroup::ArrangeAcross(LayoutAxis axis, Vector2 ownSize,
+                                      std::span<const LayoutChild> children) const {
     const bool controls = Controls(axis);
     const float inner = AlongAxis(ownSize, axis) - PaddingTotal(axis);
     for (const LayoutChild& child : children) {

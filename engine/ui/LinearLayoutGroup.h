@@ -12,11 +12,16 @@ public:
     float spacing() const { return m_spacing; }
     void SetSpacing(float spacing) { m_spacing = spacing; }
     bool controlChildWidth() const { return m_controlChildSize[AxisIndex(LayoutAxis::Horizontal)]; }
-    void SetControlChildWidth(bool control) { m_controlChildSize[AxisIndex(LayoutAxis::Horizontal)] = control; }
+    void SetControlChildWidth(bool control) {
+        m_controlChildSize[AxisIndex(LayoutAxis::Horizontal)] = control;
+    }
     bool controlChildHeight() const { return m_controlChildSize[AxisIndex(LayoutAxis::Vertical)]; }
-    void SetControlChildHeight(bool control) { m_controlChildSize[AxisIndex(LayoutAxis::Vertical)] = control; }
+    void SetControlChildHeight(bool control) {
+        m_controlChildSize[AxisIndex(LayoutAxis::Vertical)] = control;
+    }
 
-    float PreferredSize(LayoutAxis axis, Vector2 ownSize, std::span<const LayoutChild> children) const override;
+    float PreferredSize(LayoutAxis axis, Vector2 ownSize,
+                        std::span<const LayoutChild> children) const override;
     void Arrange(LayoutAxis axis, Vector2 ownSize, std::span<const LayoutChild> children) const override;
 
 protected:

@@ -11,11 +11,11 @@ namespace engine {
 struct PointerEventData {
     int pointerId = 0;
     Vector2 position;
-    Vector2 delta;          // since this pointer's previous event
-    Vector2 pressPosition;  // where the current press began
-    Handle<GameObject> hit;       // what is under the pointer now, UI or world
-    Handle<GameObject> pressed;   // the object whose handler took the press
-    Handle<GameObject> dragged;   // the object whose handler takes drags
+    Vector2 delta;               // since this pointer's previous event
+    Vector2 pressPosition;       // where the current press began
+    Handle<GameObject> hit;      // what is under the pointer now, UI or world
+    Handle<GameObject> pressed;  // the object whose handler took the press
+    Handle<GameObject> dragged;  // the object whose handler takes drags
     bool dragging = false;
     bool overUi = false;  // the hit is a UI graphic, not a world object
 };

@@ -5,7 +5,8 @@
 namespace engine {
 
 void RectMask2D::DescribeTo(UiNode& node) {
-    if (enabled()) node.mask = this;
+    if (enabled())
+        node.mask = this;
 }
 
 }  // namespace engine

@@ -8,7 +8,8 @@
 namespace engine {
 
 RectTransform& RectTransform::Ensure(GameObject& object) {
-    if (RectTransform* existing = object.GetComponent<RectTransform>()) return *existing;
+    if (RectTransform* existing = object.GetComponent<RectTransform>())
+        return *existing;
     return *object.AddComponent<RectTransform>();
 }
 
@@ -17,11 +18,14 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     m_anchorMax = max;
 }
 
-Vector2 RectTransform::anchoredPosition() const { return transform().localPosition().xy() - m_anchorReference; }
+Vector2 RectTransform::anchoredPosition() const {
+    return transform().localPosition().xy() - m_anchorReference;
+}
 
 void RectTransform::SetAnchoredPosition(Vector2 position) {
     const Vector3 local = transform().localPosition();
-    transform().SetLocalPosition({m_anchorReference.x + position.x, m_anchorReference.y + position.y, local.z});
+    transform().SetLocalPosition(
+        {m_anchorReference.x + position.x, m_anchorReference.y + position.y, local.z});
 }
 
 Vector2 RectTransform::offsetMin() const {
@@ -77,6 +81,8 @@ Vector2 RectTransform::ScreenToLocal(Vector2 screenPoint) const {
     return m_localToScreen.Inverse().MultiplyPoint({screenPoint.x, screenPoint.y}).xy();
 }
 
-void RectTransform::DescribeTo(UiNode& node) { node.rect = this; }
+void RectTransform::DescribeTo(UiNode& node) {
+    node.rect = this;
+}
 
 }  // namespace engine

@@ -48,24 +48,30 @@ constexpr size_t kRgbDigits = 6;
 constexpr size_t kRgbaDigits = 8;
 
 int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
     return -1;
 }
 
 std::optional<float> HexByte(std::string_view digits) {
     const int high = HexDigit(digits[0]), low = HexDigit(digits[1]);
-    if (high < 0 || low < 0) return std::nullopt;
+    if (high < 0 || low < 0)
+        return std::nullopt;
     return static_cast<float>(high * 16 + low) / kByteMax;
 }
 
 std::optional<Color> ParseHexColor(std::string_view digits) {
-    if (digits.size() != kRgbDigits && digits.size() != kRgbaDigits) return std::nullopt;
+    if (digits.size() != kRgbDigits && digits.size() != kRgbaDigits)
+        return std::nullopt;
     float channels[4] = {1.0f, 1.0f, 1.0f, 1.0f};
     for (size_t i = 0; i * 2 < digits.size(); ++i) {
         const std::optional<float> value = HexByte(digits.substr(i * 2, 2));
-        if (!value) return std::nullopt;
+        if (!value)
+            return std::nullopt;
         channels[i] = *value;
     }
     return Color{channels[0], channels[1], channels[2], channels[3]};
@@ -73,20 +79,24 @@ std::optional<Color> ParseHexColor(std::string_view digits) {
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
 std::string_view Unquoted(std::string_view value) {
-    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') return value.substr(1, value.size() - 2);
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+        return value.substr(1, value.size() - 2);
     return value;
 }
 
 std::optional<Color> ParseColor(std::string_view value) {
     value = Unquoted(value);
-    if (!value.empty() && value.front() == '#') return ParseHexColor(value.substr(1));
+    if (!value.empty() && value.front() == '#')
+        return ParseHexColor(value.substr(1));
     for (const NamedColor& named : kNamedColors) {
-        if (EqualsIgnoringCase(named.name, value)) return named.color;
+        if (EqualsIgnoringCase(named.name, value))
+            return named.color;
     }
     return std::nullopt;
 }
@@ -95,27 +105,37 @@ std::optional<float> ParseSize(std::string_view value) {
     value = Unquoted(value);
     int size = 0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), size);
-    if (error != std::errc() || end != value.data() + value.size()) return std::nullopt;
-    if (size <= 0 || size > RichTextParser::kMaxSize) return std::nullopt;
+    if (error != std::errc() || end != value.data() + value.size())
+        return std::nullopt;
+    if (size <= 0 || size > RichTextParser::kMaxSize)
+        return std::nullopt;
     return static_cast<float>(size);
 }
 
 std::optional<TagKind> KindNamed(std::string_view name) {
-    if (name == "b") return TagKind::Bold;
-    if (name == "i") return TagKind::Italic;
-    if (name == "color") return TagKind::Color;
-    if (name == "size") return TagKind::Size;
+    if (name == "b")
+        return TagKind::Bold;
+    if (name == "i")
+        return TagKind::Italic;
+    if (name == "color")
+        return TagKind::Color;
+    if (name == "size")
+        return TagKind::Size;
     return std::nullopt;
 }
 
-bool NeedsValue(TagKind kind) { return kind == TagKind::Color || kind == TagKind::Size; }
+bool NeedsValue(TagKind kind) {
+    return kind == TagKind::Color || kind == TagKind::Size;
+}
 
 // A tag at the start of `rest` ("<...>"), or none when it is not a well-formed tag.
 std::optional<Token> ReadTag(std::string_view rest) {
     const size_t close = rest.find('>');
-    if (close == std::string_view::npos) return std::nullopt;
+    if (close == std::string_view::npos)
+        return std::nullopt;
     std::string_view body = rest.substr(1, close - 1);
-    if (body.find('<') != std::string_view::npos) return std::nullopt;
+    if (body.find('<') != std::string_view::npos)
+        return std::nullopt;
     Token token;
     token.source = rest.substr(0, close + 1);
     token.type = Token::Type::Open;
@@ -125,20 +145,26 @@ std::optional<Token> ReadTag(std::string_view rest) {
     }
     const size_t equals = body.find('=');
     const std::optional<TagKind> kind = KindNamed(body.substr(0, equals));
-    if (!kind) return std::nullopt;
+    if (!kind)
+        return std::nullopt;
     token.kind = *kind;
     const bool hasValue = equals != std::string_view::npos;
-    if (token.type == Token::Type::Close) return hasValue ? std::nullopt : std::optional(token);
-    if (hasValue != NeedsValue(*kind)) return std::nullopt;
-    if (!hasValue) return token;
+    if (token.type == Token::Type::Close)
+        return hasValue ? std::nullopt : std::optional(token);
+    if (hasValue != NeedsValue(*kind))
+        return std::nullopt;
+    if (!hasValue)
+        return token;
     const std::string_view value = body.substr(equals + 1);
     if (*kind == TagKind::Color) {
         const std::optional<Color> color = ParseColor(value);
-        if (!color) return std::nullopt;
+        if (!color)
+            return std::nullopt;
         token.color = *color;
     } else {
         const std::optional<float> size = ParseSize(value);
-        if (!size) return std::nullopt;
+        if (!size)
+            return std::nullopt;
         token.size = *size;
     }
     return token;
@@ -149,7 +175,8 @@ std::vector<Token> Tokenize(std::string_view markup) {
     size_t textStart = 0;
     size_t i = markup.find('<');
     auto flushText = [&](size_t end) {
-        if (end > textStart) tokens.push_back({.source = markup.substr(textStart, end - textStart)});
+        if (end > textStart)
+            tokens.push_back({.source = markup.substr(textStart, end - textStart)});
     };
     while (i != std::string_view::npos) {
         std::optional<Token> tag = ReadTag(markup.substr(i));
@@ -173,7 +200,8 @@ void MatchTags(std::vector<Token>& tokens) {
         Token& token = tokens[i];
         if (token.type == Token::Type::Open) {
             open.push_back(i);
-        } else if (token.type == Token::Type::Close && !open.empty() && tokens[open.back()].kind == token.kind) {
+        } else if (token.type == Token::Type::Close && !open.empty() &&
+                   tokens[open.back()].kind == token.kind) {
             token.matched = true;
             tokens[open.back()].matched = true;
             open.pop_back();
@@ -184,10 +212,18 @@ void MatchTags(std::vector<Token>& tokens) {
 TextSpan Styled(const TextSpan& outer, const Token& tag) {
     TextSpan style = outer;
     switch (tag.kind) {
-        case TagKind::Bold: style.bold = true; break;
-        case TagKind::Italic: style.italic = true; break;
-        case TagKind::Color: style.color = tag.color; break;
-        case TagKind::Size: style.size = tag.size; break;
+        case TagKind::Bold:
+            style.bold = true;
+            break;
+        case TagKind::Italic:
+            style.italic = true;
+            break;
+        case TagKind::Color:
+            style.color = tag.color;
+            break;
+        case TagKind::Size:
+            style.size = tag.size;
+            break;
     }
     return style;
 }

@@ -12,7 +12,8 @@ namespace engine {
 class SafeArea final : public UiBehaviour {
 public:
     // Anchors, 0..1 of the screen, of the safe part of a screen that size.
-    static void AnchorsFor(Vector2 screenSize, const ScreenInsets& insets, Vector2& anchorMin, Vector2& anchorMax);
+    static void AnchorsFor(Vector2 screenSize, const ScreenInsets& insets, Vector2& anchorMin,
+                           Vector2& anchorMax);
 
     void DescribeTo(UiNode& node) override;
 };

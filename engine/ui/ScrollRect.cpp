@@ -23,7 +23,8 @@ constexpr float kVelocitySmoothingPerSecond = 10.0f;
 constexpr float kMinimumElasticity = 1e-3f;
 
 float Damped(float overshoot, float viewSize) {
-    if (viewSize <= 0.0f) return 0.0f;
+    if (viewSize <= 0.0f)
+        return 0.0f;
     return overshoot * viewSize / (viewSize + std::abs(overshoot) * kElasticResistance);
 }
 
@@ -38,39 +39,47 @@ float SpringTowards(float current, float target, float& velocity, float smoothTi
     return target + (change + push) * decay;
 }
 
-Vector2 Scaled(Vector2 v, Vector3 scale) { return {v.x * scale.x, v.y * scale.y}; }
+Vector2 Scaled(Vector2 v, Vector3 scale) {
+    return {v.x * scale.x, v.y * scale.y};
+}
 
 }  // namespace
 
 void ScrollRect::SetContent(RectTransform* content) {
     m_content = content;
-    if (content) m_lastPosition = content->anchoredPosition();
+    if (content)
+        m_lastPosition = content->anchoredPosition();
 }
 
 RectTransform* ScrollRect::viewport() const {
     const RectTransform* content = m_content.Get();
-    if (!content || !content->transform().parent()) return nullptr;
+    if (!content || !content->transform().parent())
+        return nullptr;
     return content->transform().parent()->gameObject().GetComponent<RectTransform>();
 }
 
 bool ScrollRect::ComputeBounds(Bounds& bounds) const {
     const RectTransform* content = m_content.Get();
     const RectTransform* view = viewport();
-    if (!content || !view) return false;
+    if (!content || !view)
+        return false;
     bounds.view = view->rect();
     const Transform& transform = content->transform();
     const Vector2 position = transform.localPosition().xy();
     const Vector2 a = position + Scaled(content->rect().min(), transform.localScale());
     const Vector2 b = position + Scaled(content->rect().max(), transform.localScale());
-    bounds.content = UiRect::FromMinMax({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
+    bounds.content = UiRect::FromMinMax({std::min(a.x, b.x), std::min(a.y, b.y)},
+                                        {std::max(a.x, b.x), std::max(a.y, b.y)});
     return true;
 }
 
 Vector2 ScrollRect::Offset(const Bounds& bounds, Vector2 delta) const {
     Vector2 offset;
-    if (m_movementType == MovementType::Unrestricted) return offset;
+    if (m_movementType == MovementType::Unrestricted)
+        return offset;
     for (LayoutAxis axis : kAxes) {
-        if (!Scrolls(axis)) continue;
+        if (!Scrolls(axis))
+            continue;
         float contentMin = AlongAxis(bounds.content.min(), axis) + AlongAxis(delta, axis);
         float contentMax = AlongAxis(bounds.content.max(), axis) + AlongAxis(delta, axis);
         const float viewMin = AlongAxis(bounds.view.min(), axis);
@@ -96,13 +105,15 @@ Vector2 ScrollRect::Offset(const Bounds& bounds, Vector2 delta) const {
 
 Vector2 ScrollRect::normalizedPosition() const {
     Bounds bounds;
-    if (!ComputeBounds(bounds)) return Vector2::Zero();
+    if (!ComputeBounds(bounds))
+        return Vector2::Zero();
     Vector2 normalized;
     for (LayoutAxis axis : kAxes) {
         const float contentMin = AlongAxis(bounds.content.min(), axis);
         const float viewMin = AlongAxis(bounds.view.min(), axis);
         const float room = AlongAxis(bounds.content.size(), axis) - AlongAxis(bounds.view.size(), axis);
-        const float value = room > 0.0f ? (viewMin - contentMin) / room : (viewMin > contentMin ? 1.0f : 0.0f);
+        const float value =
+            room > 0.0f ? (viewMin - contentMin) / room : (viewMin > contentMin ? 1.0f : 0.0f);
         normalized = WithAxis(normalized, axis, value);
     }
     return normalized;
@@ -111,7 +122,8 @@ Vector2 ScrollRect::normalizedPosition() const {
 void ScrollRect::SetNormalizedPosition(Vector2 position) {
     UiSystem::Of(engine()).Layout();
     Bounds bounds;
-    if (!ComputeBounds(bounds)) return;
+    if (!ComputeBounds(bounds))
+        return;
     Vector2 anchored = m_content->anchoredPosition();
     for (LayoutAxis axis : kAxes) {
         const float room = AlongAxis(bounds.content.size(), axis) - AlongAxis(bounds.view.size(), axis);
@@ -124,11 +136,14 @@ void ScrollRect::SetNormalizedPosition(Vector2 position) {
     ReportMovement();
 }
 
-void ScrollRect::OnPointerDown(PointerEventData&) { StopMovement(); }
+void ScrollRect::OnPointerDown(PointerEventData&) {
+    StopMovement();
+}
 
 void ScrollRect::OnBeginDrag(PointerEventData& event) {
     const RectTransform* view = viewport();
-    if (!view) return;
+    if (!view)
+        return;
     m_dragging = true;
     m_pointerStart = view->ScreenToLocal(event.position);
     m_contentStart = m_content->anchoredPosition();
@@ -137,37 +152,43 @@ void ScrollRect::OnBeginDrag(PointerEventData& event) {
 
 void ScrollRect::OnDrag(PointerEventData& event) {
     Bounds bounds;
-    if (!m_dragging || !ComputeBounds(bounds)) return;
+    if (!m_dragging || !ComputeBounds(bounds))
+        return;
     const Vector2 current = m_content->anchoredPosition();
     const Vector2 pulled = m_contentStart + (viewport()->ScreenToLocal(event.position) - m_pointerStart);
     Vector2 wanted = current;
     for (LayoutAxis axis : kAxes) {
-        if (Scrolls(axis)) wanted = WithAxis(wanted, axis, AlongAxis(pulled, axis));
+        if (Scrolls(axis))
+            wanted = WithAxis(wanted, axis, AlongAxis(pulled, axis));
     }
     const Vector2 back = Offset(bounds, wanted - current);
     for (LayoutAxis axis : kAxes) {
         const float offset = AlongAxis(back, axis);
-        if (offset == 0.0f) continue;
+        if (offset == 0.0f)
+            continue;
         float position = AlongAxis(wanted, axis) + offset;
-        if (m_movementType == MovementType::Elastic) position -= Damped(offset, AlongAxis(bounds.view.size(), axis));
+        if (m_movementType == MovementType::Elastic)
+            position -= Damped(offset, AlongAxis(bounds.view.size(), axis));
         wanted = WithAxis(wanted, axis, position);
     }
     MoveContent(wanted);
 }
 
-void ScrollRect::OnEndDrag(PointerEventData&) { m_dragging = false; }
-
-void ScrollRect::Awake() { RectTransform::Ensure(gameObject()); }
+void ScrollRect::OnEndDrag(PointerEventData&) {
+    m_dragging = false;
+}
 
 void ScrollRect::LateUpdate() {
     const float deltaTime = time().unscaledDeltaTime();
     Bounds bounds;
-    if (deltaTime <= 0.0f || !ComputeBounds(bounds)) return;
+    if (deltaTime <= 0.0f || !ComputeBounds(bounds))
+        return;
     const Vector2 current = m_content->anchoredPosition();
     if (m_dragging) {
         if (m_inertia) {
             const Vector2 measured = (current - m_lastPosition) / deltaTime;
-            m_velocity = Vector2::Lerp(m_velocity, measured, std::min(deltaTime * kVelocitySmoothingPerSecond, 1.0f));
+            m_velocity =
+                Vector2::Lerp(m_velocity, measured, std::min(deltaTime * kVelocitySmoothingPerSecond, 1.0f));
         }
     } else {
         const Vector2 offset = Offset(bounds, Vector2::Zero());
@@ -179,10 +200,13 @@ void ScrollRect::LateUpdate() {
         if (m_movementType == MovementType::Clamped) {
             const Vector2 back = Offset(bounds, position - current);
             position += back;
-            if (back.x != 0.0f) m_velocity.x = 0.0f;
-            if (back.y != 0.0f) m_velocity.y = 0.0f;
+            if (back.x != 0.0f)
+                m_velocity.x = 0.0f;
+            if (back.y != 0.0f)
+                m_velocity.y = 0.0f;
         }
-        if (!(position == current)) MoveContent(position);
+        if (!(position == current))
+            MoveContent(position);
     }
     ReportMovement();
 }
@@ -201,7 +225,8 @@ float ScrollRect::Settle(LayoutAxis axis, float position, float offset, float de
         }
     } else if (m_inertia) {
         speed *= std::pow(m_decelerationRate, deltaTime);
-        if (std::abs(speed) < kStopSpeed) speed = 0.0f;
+        if (std::abs(speed) < kStopSpeed)
+            speed = 0.0f;
         settled = position + speed * deltaTime;
     } else {
         speed = 0.0f;
@@ -210,11 +235,14 @@ float ScrollRect::Settle(LayoutAxis axis, float position, float offset, float de
     return settled;
 }
 
-void ScrollRect::MoveContent(Vector2 anchoredPosition) { m_content->SetAnchoredPosition(anchoredPosition); }
+void ScrollRect::MoveContent(Vector2 anchoredPosition) {
+    m_content->SetAnchoredPosition(anchoredPosition);
+}
 
 void ScrollRect::ReportMovement() {
     const RectTransform* content = m_content.Get();
-    if (!content || content->anchoredPosition() == m_lastPosition) return;
+    if (!content || content->anchoredPosition() == m_lastPosition)
+        return;
     m_lastPosition = content->anchoredPosition();
     m_onValueChanged.Raise(normalizedPosition());
 }

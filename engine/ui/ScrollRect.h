@@ -69,7 +69,6 @@ public:
     void OnEndDrag(PointerEventData& event) override;
 
 protected:
-    void Awake() override;
     void LateUpdate() override;
 
 private:

@@ -19,7 +19,8 @@ constexpr float kSmallestLineSpacing = 0.0f;
 }  // namespace
 
 void Text::SetText(std::string text) {
-    if (text == m_text) return;
+    if (text == m_text)
+        return;
     m_text = std::move(text);
     ParseSpans();
 }
@@ -55,19 +56,23 @@ void Text::SetOverflow(Overflow overflow) {
 }
 
 void Text::SetRichText(bool rich) {
-    if (rich == m_richText) return;
+    if (rich == m_richText)
+        return;
     m_richText = rich;
     ParseSpans();
 }
 
-void Text::Changed() { ++m_version; }
+void Text::Changed() {
+    ++m_version;
+}
 
 void Text::ParseSpans() {
     if (m_richText) {
         m_spans = RichTextParser::Parse(m_text);
     } else {
         m_spans.clear();
-        if (!m_text.empty()) m_spans.push_back({.text = m_text});
+        if (!m_text.empty())
+            m_spans.push_back({.text = m_text});
     }
     Changed();
 }
@@ -86,7 +91,8 @@ std::vector<TextStyle> Text::Styles(float sizeRatio, const UiContext& context) c
 
 Text::Arrangement Text::Break(float sizeRatio, float maxWidth, const UiContext& context) const {
     Arrangement arrangement;
-    if (!context.rasterizer) return arrangement;
+    if (!context.rasterizer)
+        return arrangement;
     arrangement.styles = Styles(sizeRatio, context);
     std::vector<StyledText> runs;
     runs.reserve(m_spans.size());
@@ -97,14 +103,16 @@ Text::Arrangement Text::Break(float sizeRatio, float maxWidth, const UiContext& 
 }
 
 float Text::BlockHeight(const std::vector<TextLine>& lines) const {
-    if (lines.empty()) return 0.0f;
+    if (lines.empty())
+        return 0.0f;
     float height = lines.back().height;
     for (size_t i = 0; i + 1 < lines.size(); ++i) height += lines[i].height * m_lineSpacing;
     return height;
 }
 
 bool Text::FitsIn(const Arrangement& arrangement, Vector2 pixelSize) const {
-    if (arrangement.blockHeight > pixelSize.y + kFitTolerancePixels) return false;
+    if (arrangement.blockHeight > pixelSize.y + kFitTolerancePixels)
+        return false;
     return std::all_of(arrangement.lines.begin(), arrangement.lines.end(),
                        [&](const TextLine& line) { return line.width <= pixelSize.x + kFitTolerancePixels; });
 }
@@ -117,7 +125,8 @@ void Text::Truncate(Arrangement& arrangement, float maxHeight) const {
 
 Text::Arrangement Text::ShrinkToFit(Vector2 pixelSize, const UiContext& context) const {
     Arrangement full = Break(1.0f, pixelSize.x, context);
-    if (FitsIn(full, pixelSize)) return full;
+    if (FitsIn(full, pixelSize))
+        return full;
     // Whole sizes from the minimum up; the largest that fits wins.
     const float base = static_cast<float>(m_fontSize);
     int low = std::min(m_minFontSize, m_fontSize), high = m_fontSize - 1;
@@ -134,22 +143,27 @@ Text::Arrangement Text::ShrinkToFit(Vector2 pixelSize, const UiContext& context)
             high = size - 1;
         }
     }
-    if (found) return best;
-    Arrangement smallest = Break(static_cast<float>(std::min(m_minFontSize, m_fontSize)) / base, pixelSize.x, context);
+    if (found)
+        return best;
+    Arrangement smallest =
+        Break(static_cast<float>(std::min(m_minFontSize, m_fontSize)) / base, pixelSize.x, context);
     Truncate(smallest, pixelSize.y);
     return smallest;
 }
 
 Text::Arrangement Text::Arrange(Vector2 pixelSize, const UiContext& context) const {
     switch (m_overflow) {
-        case Overflow::Overflow: return Break(1.0f, 0.0f, context);
-        case Overflow::Wrap: return Break(1.0f, pixelSize.x, context);
+        case Overflow::Overflow:
+            return Break(1.0f, 0.0f, context);
+        case Overflow::Wrap:
+            return Break(1.0f, pixelSize.x, context);
         case Overflow::Truncate: {
             Arrangement arrangement = Break(1.0f, pixelSize.x, context);
             Truncate(arrangement, pixelSize.y);
             return arrangement;
         }
-        case Overflow::ShrinkToFit: return ShrinkToFit(pixelSize, context);
+        case Overflow::ShrinkToFit:
+            return ShrinkToFit(pixelSize, context);
     }
     return {};
 }
@@ -167,7 +181,8 @@ const Text::Arrangement& Text::Cached(CachedArrangement& cache, Vector2 pixelSiz
 
 Color Text::PieceColor(size_t span) const {
     const std::optional<Color>& own = m_spans[span].color;
-    if (!own) return color();
+    if (!own)
+        return color();
     return {own->r, own->g, own->b, own->a * alpha()};
 }
 
@@ -176,7 +191,8 @@ void Text::AppendLine(UiMesh& mesh, const TextLine& line, const Arrangement& arr
     const float unitsPerPixel = 1.0f / context.pixelScale;
     for (const TextPiece& piece : line.pieces) {
         const TextRun run = context.rasterizer->Rasterize(piece.text, arrangement.styles[piece.run]);
-        if (run.texture.IsNull() || run.width <= 0 || run.height <= 0) continue;
+        if (run.texture.IsNull() || run.width <= 0 || run.height <= 0)
+            continue;
         // Runs of a line share its bottom, which keeps mixed sizes on one baseline
         // closely enough without font metrics.
         const float left = topLeft.x + piece.x * unitsPerPixel;
@@ -195,7 +211,8 @@ void Text::AppendLine(UiMesh& mesh, const TextLine& line, const Arrangement& arr
 }
 
 void Text::Populate(UiMesh& mesh, const UiRect& rect, const UiContext& context) {
-    if (!context.rasterizer || context.pixelScale <= 0.0f || m_spans.empty()) return;
+    if (!context.rasterizer || context.pixelScale <= 0.0f || m_spans.empty())
+        return;
     const Vector2 pixelSize = rect.size() * context.pixelScale;
     const Arrangement& arrangement =
         Cached(m_drawn, pixelSize, context, [&] { return Arrange(pixelSize, context); });
@@ -204,18 +221,22 @@ void Text::Populate(UiMesh& mesh, const UiRect& rect, const UiContext& context) 
     float lineTop = blockTop;
     for (const TextLine& line : arrangement.lines) {
         const float lineLeft = (pixelSize.x - line.width) * HorizontalFraction(m_alignment);
-        const Vector2 topLeft{rect.x + lineLeft * unitsPerPixel, rect.y + rect.height - lineTop * unitsPerPixel};
+        const Vector2 topLeft{rect.x + lineLeft * unitsPerPixel,
+                              rect.y + rect.height - lineTop * unitsPerPixel};
         AppendLine(mesh, line, arrangement, topLeft, context);
         lineTop += line.height * m_lineSpacing;
     }
 }
 
 float Text::PreferredSize(LayoutAxis axis, const UiContext& context) {
-    if (!context.rasterizer || context.pixelScale <= 0.0f) return 0.0f;
+    if (!context.rasterizer || context.pixelScale <= 0.0f)
+        return 0.0f;
     const bool wraps = m_overflow != Overflow::Overflow;
     if (axis == LayoutAxis::Horizontal || !wraps) {
-        const Arrangement& unwrapped = Cached(m_unwrapped, {}, context, [&] { return Break(1.0f, 0.0f, context); });
-        if (axis == LayoutAxis::Vertical) return unwrapped.blockHeight / context.pixelScale;
+        const Arrangement& unwrapped =
+            Cached(m_unwrapped, {}, context, [&] { return Break(1.0f, 0.0f, context); });
+        if (axis == LayoutAxis::Vertical)
+            return unwrapped.blockHeight / context.pixelScale;
         float widest = 0.0f;
         for (const TextLine& line : unwrapped.lines) widest = std::max(widest, line.width);
         return widest / context.pixelScale;
@@ -228,7 +249,8 @@ float Text::PreferredSize(LayoutAxis axis, const UiContext& context) {
 
 void Text::DescribeTo(UiNode& node) {
     Graphic::DescribeTo(node);
-    if (enabled()) node.sizeProvider = this;
+    if (enabled())
+        node.sizeProvider = this;
 }
 
 }  // namespace engine

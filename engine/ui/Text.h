@@ -48,7 +48,6 @@ public:
     void SetOverflow(Overflow overflow);
     bool richText() const { return m_richText; }
     void SetRichText(bool rich);
-    const std::vector<TextSpan>& spans() const { return m_spans; }
 
     void Populate(UiMesh& mesh, const UiRect& rect, const UiContext& context) override;
     float PreferredSize(LayoutAxis axis, const UiContext& context) override;

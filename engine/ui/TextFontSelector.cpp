@@ -11,8 +11,10 @@ FontFace TextFontSelector::ForLanguage(std::string_view languageCode) {
     std::string lower(primary);
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (lower == "th") return FontFace::Thai;
-    if (lower == "zh" || lower == "ja" || lower == "ko") return FontFace::Cjk;
+    if (lower == "th")
+        return FontFace::Thai;
+    if (lower == "zh" || lower == "ja" || lower == "ko")
+        return FontFace::Cjk;
     return FontFace::Latin;
 }
 

@@ -12,30 +12,32 @@ constexpr float kFitTolerancePixels = 0.01f;
 
 enum class CharClass {
     Newline,
-    Space,          // a break opportunity that vanishes at a line end
-    Cjk,            // breaks are allowed on both sides
-    Opener,         // CJK opening bracket: no break after it
-    Closer,         // CJK closing punctuation: no break before it
-    Combining,      // belongs to the character before it
+    Space,      // a break opportunity that vanishes at a line end
+    Cjk,        // breaks are allowed on both sides
+    Opener,     // CJK opening bracket: no break after it
+    Closer,     // CJK closing punctuation: no break before it
+    Combining,  // belongs to the character before it
     Thai,
     Other,
 };
 
-bool InRange(char32_t c, char32_t first, char32_t last) { return c >= first && c <= last; }
+bool InRange(char32_t c, char32_t first, char32_t last) {
+    return c >= first && c <= last;
+}
 
 bool IsCombining(char32_t c) {
-    return InRange(c, 0x0300, 0x036F) || c == 0x0E31 || InRange(c, 0x0E34, 0x0E3A) || InRange(c, 0x0E47, 0x0E4E) ||
-           InRange(c, 0xFE00, 0xFE0F) || c == 0x200D;
+    return InRange(c, 0x0300, 0x036F) || c == 0x0E31 || InRange(c, 0x0E34, 0x0E3A) ||
+           InRange(c, 0x0E47, 0x0E4E) || InRange(c, 0xFE00, 0xFE0F) || c == 0x200D;
 }
 
 bool IsCjk(char32_t c) {
-    return InRange(c, 0x1100, 0x11FF) ||   // Hangul Jamo
-           InRange(c, 0x3000, 0x30FF) ||   // CJK punctuation, Hiragana, Katakana
-           InRange(c, 0x3400, 0x4DBF) ||   // CJK Extension A
-           InRange(c, 0x4E00, 0x9FFF) ||   // CJK Unified Ideographs
-           InRange(c, 0xAC00, 0xD7AF) ||   // Hangul syllables
-           InRange(c, 0xF900, 0xFAFF) ||   // CJK Compatibility Ideographs
-           InRange(c, 0xFF00, 0xFFEF) ||   // half- and full-width forms
+    return InRange(c, 0x1100, 0x11FF) ||  // Hangul Jamo
+           InRange(c, 0x3000, 0x30FF) ||  // CJK punctuation, Hiragana, Katakana
+           InRange(c, 0x3400, 0x4DBF) ||  // CJK Extension A
+           InRange(c, 0x4E00, 0x9FFF) ||  // CJK Unified Ideographs
+           InRange(c, 0xAC00, 0xD7AF) ||  // Hangul syllables
+           InRange(c, 0xF900, 0xFAFF) ||  // CJK Compatibility Ideographs
+           InRange(c, 0xFF00, 0xFFEF) ||  // half- and full-width forms
            InRange(c, 0x20000, 0x2FFFF);  // supplementary ideographs
 }
 
@@ -51,13 +53,20 @@ bool IsOpener(char32_t c) {
 }
 
 CharClass Classify(char32_t c) {
-    if (c == '\n') return CharClass::Newline;
-    if (c == ' ' || c == '\t' || c == 0x3000) return CharClass::Space;
-    if (IsCombining(c)) return CharClass::Combining;
-    if (IsCloser(c)) return CharClass::Closer;
-    if (IsOpener(c)) return CharClass::Opener;
-    if (IsCjk(c)) return CharClass::Cjk;
-    if (InRange(c, 0x0E00, 0x0E7F)) return CharClass::Thai;
+    if (c == '\n')
+        return CharClass::Newline;
+    if (c == ' ' || c == '\t' || c == 0x3000)
+        return CharClass::Space;
+    if (IsCombining(c))
+        return CharClass::Combining;
+    if (IsCloser(c))
+        return CharClass::Closer;
+    if (IsOpener(c))
+        return CharClass::Opener;
+    if (IsCjk(c))
+        return CharClass::Cjk;
+    if (InRange(c, 0x0E00, 0x0E7F))
+        return CharClass::Thai;
     return CharClass::Other;
 }
 
@@ -78,15 +87,19 @@ struct TextLineBreaker::Unit {
     // Whether a character of that class begins a new unit after this one.
     bool EndsBefore(CharClass next) const {
         switch (next) {
-            case CharClass::Space: return kind != Kind::Space;
+            case CharClass::Space:
+                return kind != Kind::Space;
             // Stay with whatever word precedes them.
             case CharClass::Combining:
-            case CharClass::Closer: return kind != Kind::Word;
+            case CharClass::Closer:
+                return kind != Kind::Word;
             // A CJK character or an opening bracket starts afresh, unless an
             // opening bracket leads into it.
             case CharClass::Cjk:
-            case CharClass::Opener: return !endsWithOpener;
-            default: return kind != Kind::Word || breakAfter;
+            case CharClass::Opener:
+                return !endsWithOpener;
+            default:
+                return kind != Kind::Word || breakAfter;
         }
     }
 
@@ -108,7 +121,8 @@ std::vector<TextLineBreaker::Unit> TextLineBreaker::SplitIntoUnits() const {
     std::vector<Unit> units;
     Unit current;
     auto flush = [&] {
-        if (!current.IsEmpty()) units.push_back(std::move(current));
+        if (!current.IsEmpty())
+            units.push_back(std::move(current));
         current = Unit{};
     };
     for (size_t run = 0; run < m_runs.size(); ++run) {
@@ -116,7 +130,8 @@ std::vector<TextLineBreaker::Unit> TextLineBreaker::SplitIntoUnits() const {
         for (size_t offset = 0; offset < text.size();) {
             const size_t begin = offset;
             const char32_t c = utf8::Next(text, offset);
-            if (c == '\r') continue;
+            if (c == '\r')
+                continue;
             const CharClass type = Classify(c);
             if (type == CharClass::Newline) {
                 flush();
@@ -125,12 +140,14 @@ std::vector<TextLineBreaker::Unit> TextLineBreaker::SplitIntoUnits() const {
                 flush();
                 continue;
             }
-            if (current.EndsBefore(type)) flush();
+            if (current.EndsBefore(type))
+                flush();
             current.kind = type == CharClass::Space ? Unit::Kind::Space : Unit::Kind::Word;
             current.Add(run, begin, offset);
             current.thai = current.thai || type == CharClass::Thai;
             current.endsWithOpener = type == CharClass::Opener;
-            if (type != CharClass::Combining) current.breakAfter = type == CharClass::Cjk || type == CharClass::Closer;
+            if (type != CharClass::Combining)
+                current.breakAfter = type == CharClass::Cjk || type == CharClass::Closer;
         }
     }
     flush();
@@ -149,7 +166,9 @@ float TextLineBreaker::Measure(const std::vector<Segment>& segments) const {
     return width;
 }
 
-bool TextLineBreaker::Fits(float width) const { return !Wraps() || width <= m_maxWidth + kFitTolerancePixels; }
+bool TextLineBreaker::Fits(float width) const {
+    return !Wraps() || width <= m_maxWidth + kFitTolerancePixels;
+}
 
 std::vector<TextLine> TextLineBreaker::Break(std::span<const StyledText> runs, float maxWidth) {
     m_runs = runs;
@@ -159,7 +178,8 @@ std::vector<TextLine> TextLineBreaker::Break(std::span<const StyledText> runs, f
     m_pendingSpaces.clear();
     m_pendingWidth = 0.0f;
     const std::vector<Unit> units = SplitIntoUnits();
-    if (units.empty()) return {};
+    if (units.empty())
+        return {};
     for (const Unit& unit : units) Place(unit);
     CommitLine();
     return std::move(m_lines);
@@ -178,7 +198,9 @@ void TextLineBreaker::Place(const Unit& unit) {
             m_pendingSpaces.insert(m_pendingSpaces.end(), unit.segments.begin(), unit.segments.end());
             m_pendingWidth += unit.width;
             break;
-        case Unit::Kind::Word: PlaceWord(unit); break;
+        case Unit::Kind::Word:
+            PlaceWord(unit);
+            break;
     }
 }
 
@@ -207,9 +229,11 @@ void TextLineBreaker::PlaceWord(const Unit& word) {
 void TextLineBreaker::PlaceCharacters(const Unit& word) {
     std::vector<Segment> cluster;
     auto placeCluster = [&] {
-        if (cluster.empty()) return;
+        if (cluster.empty())
+            return;
         const float width = Measure(cluster);
-        if (!m_line.segments.empty() && !Fits(m_line.width + width)) BreakLine();
+        if (!m_line.segments.empty() && !Fits(m_line.width + width))
+            BreakLine();
         Append(cluster, width);
         cluster.clear();
     };
@@ -218,7 +242,8 @@ void TextLineBreaker::PlaceCharacters(const Unit& word) {
         for (size_t offset = segment.begin; offset < segment.end;) {
             const size_t begin = offset;
             const char32_t c = utf8::Next(text, offset);
-            if (!IsCombining(c)) placeCluster();
+            if (!IsCombining(c))
+                placeCluster();
             Extend(cluster, {segment.run, begin, offset});
         }
     }
@@ -227,7 +252,8 @@ void TextLineBreaker::PlaceCharacters(const Unit& word) {
 
 void TextLineBreaker::AppendPendingSpaces() {
     // Spaces a wrap landed on vanish; those that open a paragraph indent it.
-    if (!(m_line.segments.empty() && m_line.wrapped)) Append(m_pendingSpaces, m_pendingWidth);
+    if (!(m_line.segments.empty() && m_line.wrapped))
+        Append(m_pendingSpaces, m_pendingWidth);
     m_pendingSpaces.clear();
     m_pendingWidth = 0.0f;
 }
@@ -245,7 +271,9 @@ void TextLineBreaker::BreakLine() {
     m_pendingWidth = 0.0f;
 }
 
-void TextLineBreaker::CommitLine() { m_lines.push_back(Finish(m_line)); }
+void TextLineBreaker::CommitLine() {
+    m_lines.push_back(Finish(m_line));
+}
 
 TextLine TextLineBreaker::Finish(const LineDraft& draft) const {
     TextLine line;
@@ -258,7 +286,8 @@ TextLine TextLineBreaker::Finish(const LineDraft& draft) const {
         line.height = std::max(line.height, static_cast<float>(m_rasterizer.LineHeight(run.style)));
         line.pieces.push_back(std::move(piece));
     }
-    if (line.pieces.empty()) line.height = static_cast<float>(m_rasterizer.LineHeight(m_runs[draft.run].style));
+    if (line.pieces.empty())
+        line.height = static_cast<float>(m_rasterizer.LineHeight(m_runs[draft.run].style));
     return line;
 }
 

@@ -45,7 +45,7 @@ struct UiNode {
     float alpha = 1.0f;  // product of the canvas groups above
     bool interactable = true;
     bool blocksRaycasts = true;
-    int clip = kNone;    // index of the clip rect (screen pixels, y up), or none
+    int clip = kNone;     // index of the clip rect (screen pixels, y up), or none
     UiRect screenBounds;  // in screen pixels, y up
 };
 

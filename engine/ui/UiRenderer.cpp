@@ -11,20 +11,24 @@ void UiRenderer::Draw(const UiTree& tree, Renderer& renderer) {
     m_currentClip.reset();
     const std::vector<UiNode>& nodes = tree.nodes();
     for (int index : tree.drawOrder()) DrawNode(tree, nodes[index], renderer);
-    if (m_currentClip && *m_currentClip != UiNode::kNone) renderer.SetClip(std::nullopt);
+    if (m_currentClip && *m_currentClip != UiNode::kNone)
+        renderer.SetClip(std::nullopt);
 }
 
 void UiRenderer::DrawNode(const UiTree& tree, const UiNode& node, Renderer& renderer) {
     Graphic* graphic = node.graphic;
-    if (!graphic || graphic->IsDestroyed() || node.alpha <= 0.0f) return;
+    if (!graphic || graphic->IsDestroyed() || node.alpha <= 0.0f)
+        return;
     if (node.clip != UiNode::kNone) {
         const UiRect& clip = tree.clips()[node.clip];
-        if (clip.IsEmpty() || !clip.Overlaps(node.screenBounds)) return;
+        if (clip.IsEmpty() || !clip.Overlaps(node.screenBounds))
+            return;
     }
     m_mesh.clear();
     const RectTransform& rect = *node.rect;
     graphic->Populate(m_mesh, rect.rect(), tree.ContextFor(node));
-    if (m_mesh.empty()) return;
+    if (m_mesh.empty())
+        return;
     SetClip(tree, node.clip, renderer);
     const Matrix4x4& toScreen = rect.localToScreen();
     const float screenHeight = tree.screenSize().y;
@@ -34,7 +38,8 @@ void UiRenderer::DrawNode(const UiTree& tree, const UiNode& node, Renderer& rend
         draw.texture = quad.texture;
         draw.color = quad.color * tint;
         draw.color.a *= node.alpha;
-        if (draw.color.a <= 0.0f) continue;
+        if (draw.color.a <= 0.0f)
+            continue;
         for (int i = 0; i < 4; ++i) {
             const Vector3 screen = toScreen.MultiplyPoint({quad.corners[i].x, quad.corners[i].y});
             draw.corners[i] = {screen.x, screenHeight - screen.y};
@@ -45,7 +50,8 @@ void UiRenderer::DrawNode(const UiTree& tree, const UiNode& node, Renderer& rend
 }
 
 void UiRenderer::SetClip(const UiTree& tree, int clip, Renderer& renderer) {
-    if (m_currentClip == clip) return;
+    if (m_currentClip == clip)
+        return;
     if (clip == UiNode::kNone) {
         renderer.SetClip(std::nullopt);
     } else {

@@ -9,12 +9,17 @@
 
 namespace engine {
 
-UiSystem& UiSystem::Of(Engine& engine) { return engine.AddService<UiSystem>(); }
+UiSystem& UiSystem::Of(Engine& engine) {
+    return engine.AddService<UiSystem>();
+}
 
-void UiSystem::SetLanguage(std::string_view languageCode) { m_face = TextFontSelector::ForLanguage(languageCode); }
+void UiSystem::SetLanguage(std::string_view languageCode) {
+    m_face = TextFontSelector::ForLanguage(languageCode);
+}
 
 Vector2 UiSystem::screenSize() const {
-    if (m_screenSize) return *m_screenSize;
+    if (m_screenSize)
+        return *m_screenSize;
     return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
 }
 
@@ -24,13 +29,16 @@ void UiSystem::Register(Canvas& canvas) {
     }
 }
 
-void UiSystem::Unregister(Canvas& canvas) { std::erase(m_canvases, Handle<Canvas>(canvas)); }
+void UiSystem::Unregister(Canvas& canvas) {
+    std::erase(m_canvases, Handle<Canvas>(canvas));
+}
 
 std::vector<Canvas*> UiSystem::RootCanvases() {
     std::erase_if(m_canvases, [](const Handle<Canvas>& canvas) { return canvas.IsNull(); });
     std::vector<Canvas*> roots;
     for (const Handle<Canvas>& canvas : m_canvases) {
-        if (canvas->isActiveAndEnabled() && canvas->isRootCanvas()) roots.push_back(canvas.Get());
+        if (canvas->isActiveAndEnabled() && canvas->isRootCanvas())
+            roots.push_back(canvas.Get());
     }
     return roots;
 }

@@ -35,7 +35,8 @@ void UiTree::Rebuild(std::span<Canvas* const> rootCanvases, const Settings& sett
     // Stable: canvases of one sorting order keep the order they were given in.
     std::stable_sort(m_units.begin(), m_units.end(),
                      [](const DrawUnit& a, const DrawUnit& b) { return a.sortingOrder < b.sortingOrder; });
-    for (const DrawUnit& unit : m_units) m_drawOrder.insert(m_drawOrder.end(), unit.nodes.begin(), unit.nodes.end());
+    for (const DrawUnit& unit : m_units)
+        m_drawOrder.insert(m_drawOrder.end(), unit.nodes.begin(), unit.nodes.end());
 }
 
 UiContext UiTree::ContextFor(const UiNode& node) const {
@@ -44,7 +45,8 @@ UiContext UiTree::ContextFor(const UiNode& node) const {
 
 void UiTree::BuildCanvas(Canvas& root) {
     const size_t begin = m_nodes.size();
-    if (Collect(root.gameObject(), UiNode::kNone) == UiNode::kNone) return;
+    if (Collect(root.gameObject(), UiNode::kNone) == UiNode::kNone)
+        return;
     const size_t end = m_nodes.size();
     const UiNode& rootNode = m_nodes[begin];
     const float scale = rootNode.scaler ? rootNode.scaler->ScaleFor(m_settings.screenSize) : 1.0f;
@@ -57,22 +59,28 @@ void UiTree::BuildCanvas(Canvas& root) {
 }
 
 int UiTree::Collect(GameObject& object, int parent) {
-    if (!object.activeInHierarchy()) return UiNode::kNone;
+    if (!object.activeInHierarchy())
+        return UiNode::kNone;
     UiNode node;
     for (const auto& component : object.components()) {
-        if (component->IsDestroyed()) continue;
-        if (auto* behaviour = dynamic_cast<UiBehaviour*>(component.get())) behaviour->DescribeTo(node);
+        if (component->IsDestroyed())
+            continue;
+        if (auto* behaviour = dynamic_cast<UiBehaviour*>(component.get()))
+            behaviour->DescribeTo(node);
     }
     // Objects without a rectangle are not UI, and neither is anything below them.
-    if (!node.rect) return UiNode::kNone;
-    if (node.canvas && !node.canvas->enabled()) return UiNode::kNone;
+    if (!node.rect)
+        return UiNode::kNone;
+    if (node.canvas && !node.canvas->enabled())
+        return UiNode::kNone;
     node.parent = parent;
     const int index = static_cast<int>(m_nodes.size());
     m_nodes.push_back(node);
     int previous = UiNode::kNone;
     for (Transform* child : object.transform().children()) {
         const int childIndex = Collect(child->gameObject(), index);
-        if (childIndex == UiNode::kNone) continue;
+        if (childIndex == UiNode::kNone)
+            continue;
         if (previous == UiNode::kNone) {
             m_nodes[index].firstChild = childIndex;
         } else {
@@ -107,9 +115,10 @@ void UiTree::ComputeStates(size_t begin, size_t end) {
 }
 
 int UiTree::ClipForChildren(const UiNode& node, int inherited) {
-    if (!node.mask) return inherited;
-    const UiRect clip = inherited == UiNode::kNone ? node.screenBounds
-                                                   : m_clips[inherited].Intersection(node.screenBounds);
+    if (!node.mask)
+        return inherited;
+    const UiRect clip =
+        inherited == UiNode::kNone ? node.screenBounds : m_clips[inherited].Intersection(node.screenBounds);
     m_clips.push_back(clip);
     return static_cast<int>(m_clips.size()) - 1;
 }

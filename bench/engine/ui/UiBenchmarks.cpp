@@ -67,8 +67,8 @@ void BM_DrawCardGridWithChangingLabels(benchmark::State& state) {
     for (auto _ : state) {
         ++frame;
         for (const Handle<Text>& label : run.screen().labels()) {
-            label->SetText("<b>Level " + std::to_string(frame) + "</b>\n<color=#FFD700>" + std::to_string(frame * 3) +
-                           "</color> coins");
+            label->SetText("<b>Level " + std::to_string(frame) + "</b>\n<color=#FFD700>" +
+                           std::to_string(frame * 3) + "</color> coins");
         }
         run.DrawFrame();
     }

@@ -5,12 +5,15 @@
 namespace engine {
 namespace {
 
-bool IsThaiMark(char32_t c) { return c == 0x0E31 || (c >= 0x0E34 && c <= 0x0E3A) || (c >= 0x0E47 && c <= 0x0E4E); }
+bool IsThaiMark(char32_t c) {
+    return c == 0x0E31 || (c >= 0x0E34 && c <= 0x0E3A) || (c >= 0x0E47 && c <= 0x0E4E);
+}
 
 int Advances(std::string_view text) {
     int count = 0;
     for (size_t offset = 0; offset < text.size();) {
-        if (!IsThaiMark(utf8::Next(text, offset))) ++count;
+        if (!IsThaiMark(utf8::Next(text, offset)))
+            ++count;
     }
     return count;
 }

@@ -72,7 +72,8 @@ protected:
     EventSystemTest() : events(EventSystem::Of(engine)) {}
 
     // An element with a sprite-less image: invisible, but it catches pointers.
-    RectTransform& Target(const std::string& name, RectTransform& parent, Vector2 size, Vector2 position = {}) {
+    RectTransform& Target(const std::string& name, RectTransform& parent, Vector2 size,
+                          Vector2 position = {}) {
         RectTransform& rect = Element(name, parent, size, position);
         rect.gameObject().AddComponent<Image>();
         return rect;
@@ -154,7 +155,8 @@ TEST_F(EventSystemTest, DraggingPastTheThresholdCancelsTheClick) {
     Move(kFinger, kCentre + Vector2{0, 40});
     Up(kFinger, kCentre);
     EXPECT_EQ(clicks, 1);
-    EXPECT_EQ(log, (Log{"list.enter", "list.beginDrag", "list.drag", "list.drag", "list.endDrag", "list.exit"}));
+    EXPECT_EQ(log,
+              (Log{"list.enter", "list.beginDrag", "list.drag", "list.drag", "list.endDrag", "list.exit"}));
 }
 
 TEST_F(EventSystemTest, PointersAreTrackedEachOnTheirOwn) {

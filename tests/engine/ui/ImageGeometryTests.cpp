@@ -134,11 +134,27 @@ struct LinearFillCase {
 
 const LinearFillCase kLinearFills[] = {
     {"horizontal empty", Image::FillMethod::Horizontal, Image::FillOrigin::Left, 0.0f, {}},
-    {"horizontal half from left", Image::FillMethod::Horizontal, Image::FillOrigin::Left, 0.5f, {-100, -50, 100, 100}},
-    {"horizontal half from right", Image::FillMethod::Horizontal, Image::FillOrigin::Right, 0.5f, {0, -50, 100, 100}},
+    {"horizontal half from left",
+     Image::FillMethod::Horizontal,
+     Image::FillOrigin::Left,
+     0.5f,
+     {-100, -50, 100, 100}},
+    {"horizontal half from right",
+     Image::FillMethod::Horizontal,
+     Image::FillOrigin::Right,
+     0.5f,
+     {0, -50, 100, 100}},
     {"horizontal full", Image::FillMethod::Horizontal, Image::FillOrigin::Left, 1.0f, kRect},
-    {"vertical half from bottom", Image::FillMethod::Vertical, Image::FillOrigin::Bottom, 0.5f, {-100, -50, 200, 50}},
-    {"vertical quarter from top", Image::FillMethod::Vertical, Image::FillOrigin::Top, 0.25f, {-100, 25, 200, 25}},
+    {"vertical half from bottom",
+     Image::FillMethod::Vertical,
+     Image::FillOrigin::Bottom,
+     0.5f,
+     {-100, -50, 200, 50}},
+    {"vertical quarter from top",
+     Image::FillMethod::Vertical,
+     Image::FillOrigin::Top,
+     0.25f,
+     {-100, 25, 200, 25}},
 };
 
 class LinearFillTest : public ImageTest, public ::testing::WithParamInterface<LinearFillCase> {};

@@ -95,9 +95,15 @@ struct GridCase {
 };
 
 const GridCase kGrids[] = {
-    {"three columns", GridLayoutGroup::Constraint::FixedColumnCount, 3, 5,
+    {"three columns",
+     GridLayoutGroup::Constraint::FixedColumnCount,
+     3,
+     5,
      {{0, 0}, {110, 0}, {220, 0}, {0, 110}, {110, 110}}},
-    {"two rows", GridLayoutGroup::Constraint::FixedRowCount, 2, 5,
+    {"two rows",
+     GridLayoutGroup::Constraint::FixedRowCount,
+     2,
+     5,
      {{0, 0}, {110, 0}, {220, 0}, {0, 110}, {110, 110}}},
     // (400 + 10) / 110 = 3 cells fit the width.
     {"flexible", GridLayoutGroup::Constraint::Flexible, 1, 4, {{0, 0}, {110, 0}, {220, 0}, {0, 110}}},
@@ -127,7 +133,8 @@ TEST_F(LayoutGroupTest, FitterSizesAListToItsChildren) {
     auto& layout = *group.gameObject().AddComponent<VerticalLayoutGroup>();
     layout.SetPadding({.top = 10, .bottom = 10});
     layout.SetSpacing(4);
-    group.gameObject().AddComponent<ContentSizeFitter>()->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+    group.gameObject().AddComponent<ContentSizeFitter>()->SetVerticalFit(
+        ContentSizeFitter::FitMode::PreferredSize);
     group.SetAnchors({0.5f, 1}, {0.5f, 1});
     group.SetPivot({0.5f, 1});
     Children({{100, 50}, {100, 50}, {100, 50}});
@@ -153,15 +160,18 @@ TEST_F(LayoutGroupTest, NestedFittedGroupsGrowWithTheirContent) {
     // A list whose rows are themselves fitted rows of labels.
     auto& list = *group.gameObject().AddComponent<VerticalLayoutGroup>();
     list.SetControlChildWidth(true);
-    group.gameObject().AddComponent<ContentSizeFitter>()->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+    group.gameObject().AddComponent<ContentSizeFitter>()->SetVerticalFit(
+        ContentSizeFitter::FitMode::PreferredSize);
     for (const char* text : {"one", "two\nlines"}) {
         RectTransform& row = Element("row", group, {0, 0});
         row.gameObject().AddComponent<HorizontalLayoutGroup>();
-        row.gameObject().AddComponent<ContentSizeFitter>()->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+        row.gameObject().AddComponent<ContentSizeFitter>()->SetVerticalFit(
+            ContentSizeFitter::FitMode::PreferredSize);
         Text& label = *Element("label", row, {100, 10}).gameObject().AddComponent<Text>();
         label.SetFontSize(20);
         label.SetText(text);
-        label.gameObject().AddComponent<ContentSizeFitter>()->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+        label.gameObject().AddComponent<ContentSizeFitter>()->SetVerticalFit(
+            ContentSizeFitter::FitMode::PreferredSize);
     }
     ui.Layout();
     EXPECT_EQ(group.canvasRect().height, 20 + 40);

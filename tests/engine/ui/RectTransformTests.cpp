@@ -23,7 +23,13 @@ const PlacementCase kPlacements[] = {
     {"stretched over all", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {0, 0, 1080, 1920}},
     {"stretched with insets", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-10, -10}, {-40, -60}, {10, 20, 1040, 1860}},
     {"top bar", {0, 1}, {1, 1}, {0.5f, 1}, {0, -100}, {-200, 80}, {100, 1740, 880, 80}},
-    {"pivot at top-left corner", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 1}, {0, 0}, {200, 100}, {540, 860, 200, 100}},
+    {"pivot at top-left corner",
+     {0.5f, 0.5f},
+     {0.5f, 0.5f},
+     {0, 1},
+     {0, 0},
+     {200, 100},
+     {540, 860, 200, 100}},
 };
 
 class RectPlacementTest : public UiTest, public ::testing::WithParamInterface<PlacementCase> {};

@@ -24,10 +24,14 @@ std::string Hex(float channel) {
 
 std::string StyleOf(const TextSpan& span) {
     std::string style;
-    if (span.bold) style += 'b';
-    if (span.italic) style += 'i';
-    if (span.color) style += "#" + Hex(span.color->r) + Hex(span.color->g) + Hex(span.color->b) + Hex(span.color->a);
-    if (span.size > 0) style += "@" + std::to_string(static_cast<int>(span.size));
+    if (span.bold)
+        style += 'b';
+    if (span.italic)
+        style += 'i';
+    if (span.color)
+        style += "#" + Hex(span.color->r) + Hex(span.color->g) + Hex(span.color->b) + Hex(span.color->a);
+    if (span.size > 0)
+        style += "@" + std::to_string(static_cast<int>(span.size));
     return style;
 }
 
@@ -41,14 +45,15 @@ const MarkupCase kCases[] = {
     {"plain", "Hello", {{"Hello", ""}}},
     {"empty", "", {}},
     {"bold", "a<b>b</b>c", {{"a", ""}, {"b", "b"}, {"c", ""}}},
-    {"named colour", "You are number <color=red>3</color>!",
+    {"named colour",
+     "You are number <color=red>3</color>!",
      {{"You are number ", ""}, {"3", "#FF0000FF"}, {"!", ""}}},
     {"rgb colour", "<color=#FF8000>x</color>", {{"x", "#FF8000FF"}}},
     {"rgba colour", "<color=#00FF0080>x</color>", {{"x", "#00FF0080"}}},
     {"quoted colour", "<color=\"blue\">x</color>", {{"x", "#0000FFFF"}}},
-    {"nested", "<b>B<i>BI<size=40>BIS</size></i></b>",
-     {{"B", "b"}, {"BI", "bi"}, {"BIS", "bi@40"}}},
-    {"nested colours", "<color=red>r<color=#00FF00>g</color>r</color>",
+    {"nested", "<b>B<i>BI<size=40>BIS</size></i></b>", {{"B", "b"}, {"BI", "bi"}, {"BIS", "bi@40"}}},
+    {"nested colours",
+     "<color=red>r<color=#00FF00>g</color>r</color>",
      {{"r", "#FF0000FF"}, {"g", "#00FF00FF"}, {"r", "#FF0000FF"}}},
     {"unclosed tag stays literal", "a<b>b", {{"a<b>b", ""}}},
     {"stray close tag stays literal", "a</b>b", {{"a</b>b", ""}}},

@@ -19,7 +19,8 @@ protected:
     static constexpr Vector2 kCentre{540, 960};
     static constexpr float kTravel = 600.0f;
 
-    ScrollRectTest() : viewport(Element("viewport", {400, 400})), content(Element("content", viewport, {400, 1000})) {
+    ScrollRectTest()
+        : viewport(Element("viewport", {400, 400})), content(Element("content", viewport, {400, 1000})) {
         viewport.gameObject().AddComponent<Image>();
         viewport.gameObject().AddComponent<RectMask2D>();
         content.SetAnchors({0.5f, 1}, {0.5f, 1});
@@ -27,7 +28,8 @@ protected:
         scroll = viewport.gameObject().AddComponent<ScrollRect>();
         scroll->SetContent(&content);
         scroll->SetHorizontal(false);
-        scroll->onValueChanged().Subscribe(*scroll, [this](Vector2 position) { reported.push_back(position.y); });
+        scroll->onValueChanged().Subscribe(*scroll,
+                                           [this](Vector2 position) { reported.push_back(position.y); });
         ui.Layout();
     }
 

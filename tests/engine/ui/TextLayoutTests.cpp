@@ -59,7 +59,8 @@ TEST_P(WrapTest, BreaksLinesForTheScript) {
     const WrapCase& c = GetParam();
     FixedMetricsRasterizer rasterizer;
     const StyledText runs[] = {{c.text, {FontFace::Latin, kPixelSize}}};
-    const std::vector<TextLine> lines = TextLineBreaker(rasterizer).Break(runs, c.widthInCharacters * kCharacter);
+    const std::vector<TextLine> lines =
+        TextLineBreaker(rasterizer).Break(runs, c.widthInCharacters * kCharacter);
     EXPECT_EQ(LineTexts(lines), c.lines);
     if (c.widthInCharacters > 0) {
         for (const TextLine& line : lines) EXPECT_LE(line.width, c.widthInCharacters * kCharacter);
@@ -96,13 +97,13 @@ struct FontCase {
 };
 
 const FontCase kFonts[] = {
-    {"english", "en", FontFace::Latin},        {"spanish", "es", FontFace::Latin},
-    {"portuguese", "pt-BR", FontFace::Latin},  {"french", "fr", FontFace::Latin},
-    {"german", "de", FontFace::Latin},         {"indonesian", "id", FontFace::Latin},
-    {"russian", "ru", FontFace::Latin},        {"vietnamese", "vi", FontFace::Latin},
-    {"thai", "th", FontFace::Thai},            {"simplified", "zh-Hans", FontFace::Cjk},
-    {"traditional", "zh_TW", FontFace::Cjk},   {"japanese", "ja", FontFace::Cjk},
-    {"korean", "KO", FontFace::Cjk},           {"unknown", "", FontFace::Latin},
+    {"english", "en", FontFace::Latin},       {"spanish", "es", FontFace::Latin},
+    {"portuguese", "pt-BR", FontFace::Latin}, {"french", "fr", FontFace::Latin},
+    {"german", "de", FontFace::Latin},        {"indonesian", "id", FontFace::Latin},
+    {"russian", "ru", FontFace::Latin},       {"vietnamese", "vi", FontFace::Latin},
+    {"thai", "th", FontFace::Thai},           {"simplified", "zh-Hans", FontFace::Cjk},
+    {"traditional", "zh_TW", FontFace::Cjk},  {"japanese", "ja", FontFace::Cjk},
+    {"korean", "KO", FontFace::Cjk},          {"unknown", "", FontFace::Latin},
 };
 
 class FontSelectorTest : public ::testing::TestWithParam<FontCase> {};

@@ -26,7 +26,9 @@ public:
     engine::Vector2 TextureSize(engine::TextureId) const override { return {}; }
     void BeginFrame(engine::Color) override { calls.clear(); }
     void SetTarget(engine::TextureId) override {}
-    void SetClip(std::optional<engine::RectInt> clip) override { calls.push_back({Call::Kind::Clip, {}, clip}); }
+    void SetClip(std::optional<engine::RectInt> clip) override {
+        calls.push_back({Call::Kind::Clip, {}, clip});
+    }
     void Draw(const engine::QuadDraw& quad) override { calls.push_back({Call::Kind::Draw, quad, {}}); }
     void EndFrame() override {}
     engine::Vector2 OutputSize() const override { return m_outputSize; }
@@ -35,7 +37,8 @@ public:
     std::vector<engine::QuadDraw> Draws() const {
         std::vector<engine::QuadDraw> draws;
         for (const Call& call : calls) {
-            if (call.kind == Call::Kind::Draw) draws.push_back(call.quad);
+            if (call.kind == Call::Kind::Draw)
+                draws.push_back(call.quad);
         }
         return draws;
     }

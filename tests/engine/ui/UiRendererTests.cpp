@@ -17,7 +17,8 @@ using Kind = RecordingRenderer::Call::Kind;
 class UiRendererTest : public UiTest {
 protected:
     // An image of its own texture, so each draw tells which element made it.
-    Image& Picture(RectTransform& parent, uint32_t texture, Vector2 size = {100, 100}, Vector2 position = {}) {
+    Image& Picture(RectTransform& parent, uint32_t texture, Vector2 size = {100, 100},
+                   Vector2 position = {}) {
         RectTransform& rect = Element("picture", parent, size, position);
         Image& image = *rect.gameObject().AddComponent<Image>();
         auto sprite = std::make_shared<Sprite>();

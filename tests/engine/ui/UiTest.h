@@ -53,11 +53,13 @@ protected:
         rect.SetAnchoredPosition(anchoredPosition);
         return rect;
     }
-    RectTransform& Element(const std::string& name, Vector2 size, Vector2 anchoredPosition = Vector2::Zero()) {
+    RectTransform& Element(const std::string& name, Vector2 size,
+                           Vector2 anchoredPosition = Vector2::Zero()) {
         return Element(name, canvasRect(), size, anchoredPosition);
     }
     // A nested canvas, optionally sorting itself.
-    Canvas& NestedCanvas(const std::string& name, RectTransform& parent, int sortingOrder, bool overrideSorting) {
+    Canvas& NestedCanvas(const std::string& name, RectTransform& parent, int sortingOrder,
+                         bool overrideSorting) {
         RectTransform& rect = Element(name, parent, kScreen);
         Canvas* nested = rect.gameObject().AddComponent<Canvas>();
         nested->SetSortingOrder(sortingOrder);
