@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "framework/atlases/AtlasType.h"
+
 // The game's shared vocabulary. The numbers are stored in the configuration and
 // the save data, so they are part of those formats: never renumber a member.
 // Chinese members are the game's own identifiers (prop keys, save keys).
@@ -102,7 +104,8 @@ enum class ShopPropType : int32_t { 基础 = 0, 赚钱 = 1, 高科技 = 2, 黑�
 
 enum class PriceType : int32_t { buildType = 0, coinType = 1, powerType = 2 };
 
-enum class AtlasType : int32_t { UI = 0, 道具 = 1 };
+// The atlases belong to the framework; the game names them through this alias.
+using AtlasType = framework::AtlasType;
 
 // Life-story counters.
 enum class StoryType : int32_t {

@@ -1,0 +1,66 @@
+#include "framework/atlases/AtlasMgr.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/TextAsset.h"
+#include "engine/resources/Texture.h"
+
+namespace framework {
+namespace {
+
+// "Atlas/MainUI" + "MainUI_0.png" -> "Atlas/MainUI_0"
+std::string PagePath(std::string_view atlasPath, const std::string& fileName) {
+    const size_t slash = atlasPath.rfind('/');
+    const std::string folder(slash == std::string_view::npos ? "" : atlasPath.substr(0, slash + 1));
+    const size_t dot = fileName.rfind('.');
+    return folder + (dot == std::string::npos ? fileName : fileName.substr(0, dot));
+}
+
+}  // namespace
+
+AtlasMgr::AtlasMgr() = default;
+AtlasMgr::~AtlasMgr() = default;
+
+engine::Routine AtlasMgr::LoadAtlas(std::string_view path, std::unique_ptr<engine::SpriteAtlas>& into) {
+    engine::Resources& resources = engine::Resources::For(engine());
+    auto request = resources.LoadAsync<engine::TextAsset>(path);
+    co_yield engine::Wait::Until([request] { return request->isDone(); });
+    const auto index = request->asset();
+    auto* renderSystem = engine().GetService<engine::RenderSystem>();
+    if (!index || !renderSystem) {
+        if (!renderSystem) engine::Log::Error(std::string(path) + ": no renderer to hold the atlas pages");
+        co_return;
+    }
+    const std::string atlasPath(path);
+    engine::SpriteAtlasDef def;
+    def.name = atlasPath;
+    def.indexJson = index->text();
+    def.loadPage = [&resources, atlasPath](const std::string& fileName) -> std::optional<engine::PixelImage> {
+        const auto page = resources.Load<engine::Texture>(PagePath(atlasPath, fileName));
+        return page ? std::optional<engine::PixelImage>(page->pixels()) : std::nullopt;
+    };
+    into = engine::SpriteAtlas::Load(def, renderSystem->renderer());
+}
+
+engine::Routine AtlasMgr::Load() {
+    co_yield LoadAtlas(kUiAtlasPath, m_uiAtlas);
+    co_yield LoadAtlas(kPropAtlasPath, m_propAtlas);
+    m_isDone = true;
+}
+
+engine::SpritePtr AtlasMgr::GetSprite(std::string_view name, AtlasType type) const {
+    const engine::SpriteAtlas* atlas = nullptr;
+    switch (type) {
+        case AtlasType::UI: atlas = m_uiAtlas.get(); break;
+        case AtlasType::道具: atlas = m_propAtlas.get(); break;
+        default:
+            engine::Log::Error(std::string(name) + "图片没有在图集里面找到");
+            return nullptr;
+    }
+    // The atlas keeps each sprite under its exact name, so no renaming is needed.
+    return atlas ? atlas->Find(name) : nullptr;
+}
+
+}  // namespace framework

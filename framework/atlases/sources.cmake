@@ -1,0 +1,2 @@
+list(APPEND HV_FRAMEWORK_SOURCES
+  atlases/AtlasMgr.cpp)
