@@ -159,6 +159,14 @@ TEST_F(EventSystemTest, DraggingPastTheThresholdCancelsTheClick) {
               (Log{"list.enter", "list.beginDrag", "list.drag", "list.drag", "list.endDrag", "list.exit"}));
 }
 
+TEST_F(EventSystemTest, AnObjectDraggedAndReleasedOverItselfDoesNotClick) {
+    Record(Target("card", {400, 400}));
+    Down(kMouse, kCentre);
+    Move(kMouse, kCentre + Vector2{50, 0});
+    Up(kMouse, kCentre);
+    EXPECT_EQ(log, (Log{"card.enter", "card.down", "card.beginDrag", "card.drag", "card.up", "card.endDrag"}));
+}
+
 TEST_F(EventSystemTest, PointersAreTrackedEachOnTheirOwn) {
     int aClicks = 0, bClicks = 0;
     MakeButton(Target("a", {200, 100}, {-400, 0}), aClicks);

@@ -129,6 +129,20 @@ TEST_P(GridTest, FillsRowsOfEqualCells) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, GridTest, ::testing::ValuesIn(kGrids), CaseName());
 
+TEST_F(LayoutGroupTest, AFlexibleGridFitsAsManyCellsAsTheWidthHolds) {
+    auto& grid = *group.gameObject().AddComponent<GridLayoutGroup>();
+    grid.SetCellSize({100, 100});
+    grid.SetSpacing({10, 10});
+    const auto children = Children(std::vector<Vector2>(3, Vector2{30, 30}));
+    // Three cells and two gaps are exactly 320 wide.
+    group.SetSizeDelta({320, 400});
+    ui.Layout();
+    EXPECT_EQ(children[2]->canvasRect().y, children[0]->canvasRect().y);
+    group.SetSizeDelta({319, 400});
+    ui.Layout();
+    EXPECT_LT(children[2]->canvasRect().y, children[0]->canvasRect().y);
+}
+
 TEST_F(LayoutGroupTest, FitterSizesAListToItsChildren) {
     auto& layout = *group.gameObject().AddComponent<VerticalLayoutGroup>();
     layout.SetPadding({.top = 10, .bottom = 10});

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "UiTest.h"
 #include "engine/ui/RichTextParser.h"
+#include "engine/ui/TextLineBreaker.h"
 
 namespace ui_test {
 namespace {
@@ -81,6 +84,33 @@ TEST_P(RichTextTest, ParsesIntoStyledSpans) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RichTextTest, ::testing::ValuesIn(kCases), CaseName());
+
+// Texts come from translators: any mix of tag pieces, stray brackets and broken bytes
+// parses into non-empty spans, each in a style of its own, and lays out.
+TEST(RichTextRobustnessTest, AnyMarkupParsesAndLaysOut) {
+    const char* pieces[] = {
+        "<b>",      "</b>",        "<i>",     "</i>",   "<color=red>", "<color=#00FF0080>",
+        "</color>", "<size=30>",   "</size>", "<",      ">",           "=",
+        "x",        " ",           "\n",      "\u00E9", "\xFF",        "\xE4\xBD",
+        "\u4F60",   "\u0E2A\u0E31"};
+    std::mt19937 random(7);
+    std::uniform_int_distribution<size_t> pick(0, std::size(pieces) - 1);
+    FixedMetricsRasterizer rasterizer;
+    for (int round = 0; round < 2000; ++round) {
+        std::string markup;
+        for (int i = 0; i < 12; ++i) markup += pieces[pick(random)];
+        const std::vector<TextSpan> spans = RichTextParser::Parse(markup);
+        for (size_t i = 0; i < spans.size(); ++i) {
+            ASSERT_FALSE(spans[i].text.empty()) << markup;
+            ASSERT_TRUE(i == 0 || !spans[i].SameStyle(spans[i - 1])) << markup;
+        }
+        std::vector<StyledText> runs;
+        for (const TextSpan& span : spans) runs.push_back({span.text, {FontFace::Latin, 20}});
+        for (const TextLine& line : TextLineBreaker(rasterizer).Break(runs, 35.0f)) {
+            ASSERT_GT(line.height, 0) << markup;
+        }
+    }
+}
 
 }  // namespace
 }  // namespace ui_test

@@ -50,6 +50,7 @@ const WrapCase kWraps[] = {
     {"cjk after latin", "abc你好", 4, {"abc你", "好"}},
     {"thai breaks between characters, keeping marks", "สวัสดีครับ", 4, {"สวัสดี", "ครับ"}},
     {"thai fills the rest of a line", "ab สวัสดี", 5, {"ab สวั", "สดี"}},
+    {"combining accents stay with their letter", "abce\u0301f", 4, {"abc", "e\u0301f"}},
     {"a latin word moves whole instead", "ab cdef", 5, {"ab", "cdef"}},
 };
 
