@@ -54,7 +54,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
 const char* CommandLine::Usage() {
     return "usage: hushvale [--headless] [--frames N] [--demo NAME] [--screenshot FILE]\n"
            "  --headless      run without a window on a fixed clock\n"
-           "  --frames N      stop after N frames\n";
+           "  --frames N      stop after N frames\n"
+           "  --screenshot F  draw off-screen and write the last frame to the PNG file F\n";
 }
 
 }  // namespace hushvale
