@@ -1,6 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Graphic.h"
@@ -76,21 +77,18 @@ EventSystem& EventSystem::Of(Engine& engine) {
 }
 
 bool EventSystem::IsPointerOverUI(int pointerId) const {
-    const auto it = std::find_if(m_pointers.begin(), m_pointers.end(),
-                                 [&](const PointerState& state) { return state.id == pointerId; });
-    return it != m_pointers.end() && it->overUi;
+    const auto it = m_pointers.find(pointerId);
+    return it != m_pointers.end() && it->second.overUi;
 }
 
 EventSystem::PointerState& EventSystem::StateOf(int pointerId) {
-    for (PointerState& state : m_pointers) {
-        if (state.id == pointerId)
-            return state;
-    }
-    return m_pointers.emplace_back(PointerState{.id = pointerId});
+    PointerState& state = m_pointers[pointerId];
+    state.id = pointerId;
+    return state;
 }
 
 void EventSystem::Forget(int pointerId) {
-    std::erase_if(m_pointers, [&](const PointerState& state) { return state.id == pointerId; });
+    m_pointers.erase(pointerId);
 }
 
 EventSystem::Hit EventSystem::Raycast(Vector2 screenPosition) {
@@ -136,7 +134,7 @@ PointerEventData EventSystem::EventFor(const PointerState& state, Vector2 positi
 }
 
 void EventSystem::ProcessPointer(const PointerInput& input) {
-    const Vector2 position{input.position.x, m_ui.screenSize().y - input.position.y};
+    const Vector2 position = input.position;
     const Hit hit = Raycast(position);
     PointerState& state = StateOf(input.id);
     state.overUi = hit.ui;

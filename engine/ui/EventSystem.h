@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <map>
 
 #include "engine/core/EngineService.h"
 #include "engine/core/Handle.h"
@@ -85,7 +85,8 @@ private:
     UiSystem& m_ui;
     IWorldRaycaster* m_worldRaycaster = nullptr;
     float m_dragThreshold = kDefaultDragThresholdPixels;
-    std::vector<PointerState> m_pointers;
+    // A map, so a handler that feeds another pointer never moves the state in use.
+    std::map<int, PointerState> m_pointers;
 };
 
 }  // namespace engine

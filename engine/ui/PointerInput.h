@@ -11,12 +11,12 @@ enum class PointerPhase {
     Cancel,  // the system took the pointer away: like Up, but never a click
 };
 
-// One pointer happening as the platform reports it. The mouse is pointer 0; touch
-// fingers are the other ids.
+// One pointer happening, as the input module reports it. The mouse is pointer 0;
+// touch fingers are the other ids.
 struct PointerInput {
     int id = 0;
     PointerPhase phase = PointerPhase::Move;
-    Vector2 position;  // window pixels, origin top left, y down (as SDL reports them)
+    Vector2 position;  // screen pixels: origin at the canvas's bottom-left corner, y up
 };
 
 }  // namespace engine

@@ -13,7 +13,7 @@ namespace {
 
 // Sums of separately measured pieces are compared with the box; allow their rounding.
 constexpr float kFitTolerancePixels = 0.01f;
-constexpr int kSmallestPixelSize = 1;
+constexpr int kSmallestFontSize = 1;  // in canvas units, and in pixels
 constexpr float kSmallestLineSpacing = 0.0f;
 
 }  // namespace
@@ -26,12 +26,12 @@ void Text::SetText(std::string text) {
 }
 
 void Text::SetFontSize(int size) {
-    m_fontSize = std::max(size, kSmallestPixelSize);
+    m_fontSize = std::max(size, kSmallestFontSize);
     Changed();
 }
 
 void Text::SetMinFontSize(int size) {
-    m_minFontSize = std::max(size, kSmallestPixelSize);
+    m_minFontSize = std::max(size, kSmallestFontSize);
     Changed();
 }
 
@@ -83,7 +83,7 @@ std::vector<TextStyle> Text::Styles(float sizeRatio, const UiContext& context) c
     for (const TextSpan& span : m_spans) {
         const float size = span.size > 0.0f ? span.size : static_cast<float>(m_fontSize);
         const int pixels = static_cast<int>(std::lround(size * sizeRatio * context.pixelScale));
-        styles.push_back({context.face, std::max(pixels, kSmallestPixelSize), m_bold || span.bold,
+        styles.push_back({context.face, std::max(pixels, kSmallestFontSize), m_bold || span.bold,
                           m_italic || span.italic});
     }
     return styles;

@@ -61,10 +61,9 @@ TEST_F(CardGridScreenTest, EachBuyButtonAnswersItsOwnTap) {
     Vector3 corners[4];
     buttons[37]->gameObject().GetComponent<RectTransform>()->GetWorldCorners(corners);
     const Vector2 centre = (corners[0].xy() + corners[2].xy()) * 0.5f;
-    const Vector2 window{centre.x, kWindow.y - centre.y};
     EventSystem& events = EventSystem::Of(engine);
-    events.ProcessPointer({1, PointerPhase::Down, window});
-    events.ProcessPointer({1, PointerPhase::Up, window});
+    events.ProcessPointer({1, PointerPhase::Down, centre});
+    events.ProcessPointer({1, PointerPhase::Up, centre});
     EXPECT_EQ(tapped, 37);
 }
 

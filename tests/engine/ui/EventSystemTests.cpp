@@ -89,7 +89,7 @@ protected:
     }
 
     void Send(int id, PointerPhase phase, Vector2 canvasPoint) {
-        events.ProcessPointer({id, phase, {canvasPoint.x, kScreen.y - canvasPoint.y}});
+        events.ProcessPointer({id, phase, canvasPoint});
     }
     void Down(int id, Vector2 p) { Send(id, PointerPhase::Down, p); }
     void Move(int id, Vector2 p) { Send(id, PointerPhase::Move, p); }
@@ -164,7 +164,8 @@ TEST_F(EventSystemTest, AnObjectDraggedAndReleasedOverItselfDoesNotClick) {
     Down(kMouse, kCentre);
     Move(kMouse, kCentre + Vector2{50, 0});
     Up(kMouse, kCentre);
-    EXPECT_EQ(log, (Log{"card.enter", "card.down", "card.beginDrag", "card.drag", "card.up", "card.endDrag"}));
+    EXPECT_EQ(log,
+              (Log{"card.enter", "card.down", "card.beginDrag", "card.drag", "card.up", "card.endDrag"}));
 }
 
 TEST_F(EventSystemTest, PointersAreTrackedEachOnTheirOwn) {
@@ -284,6 +285,14 @@ TEST_F(EventSystemTest, PointersMissingTheUiGoToTheWorld) {
     EXPECT_EQ(world.asked, asked);
     EXPECT_EQ(log, (Log{"door.exit", "hud.enter", "hud.down", "hud.up", "hud.click"}));
     EXPECT_TRUE(events.IsPointerOverUI(kMouse));
+}
+
+TEST_F(EventSystemTest, PointersMeetTheCanvasScaledToTheScreen) {
+    ui.SetScreenSize({540, 960});
+    canvasObject.AddComponent<CanvasScaler>();
+    Record(Target("corner", {100, 100}, {490, 910}));  // the canvas's top-right 100 x 100
+    EXPECT_EQ(events.Raycast({515, 935}).object->name(), "corner");
+    EXPECT_EQ(events.Raycast({485, 935}).object, nullptr);
 }
 
 TEST_F(EventSystemTest, DestroyingThePressedObjectEndsThePressQuietly) {

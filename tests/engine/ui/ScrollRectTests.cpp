@@ -35,7 +35,7 @@ protected:
 
     float Y() const { return content.anchoredPosition().y; }
     void Pointer(PointerPhase phase, Vector2 canvasPoint) {
-        EventSystem::Of(engine).ProcessPointer({1, phase, {canvasPoint.x, kScreen.y - canvasPoint.y}});
+        EventSystem::Of(engine).ProcessPointer({1, phase, canvasPoint});
     }
     // Presses, passes the drag threshold, then pulls by `distance` (up is positive).
     void Pull(float distance) {
@@ -133,6 +133,23 @@ TEST_F(ScrollRectTest, ScrollsWhileTheGameIsPaused) {
     scroll->SetVelocity({0, 300});
     StepSeconds(0.5f);
     EXPECT_GT(Y(), 50);
+}
+
+TEST_F(ScrollRectTest, AHorizontalListScrollsSideways) {
+    content.SetAnchors({0, 0.5f}, {0, 0.5f});
+    content.SetPivot({0, 0.5f});
+    content.SetSizeDelta({1000, 400});
+    content.SetAnchoredPosition({0, 0});
+    scroll->SetHorizontal(true);
+    scroll->SetVertical(false);
+    scroll->SetNormalizedPosition({1, 0});
+    EXPECT_FLOAT_EQ(content.anchoredPosition().x, -kTravel);
+    Pointer(PointerPhase::Down, kCentre);
+    Pointer(PointerPhase::Move, kCentre + Vector2{20, 0});
+    Pointer(PointerPhase::Move, kCentre + Vector2{120, 20});
+    EXPECT_FLOAT_EQ(content.anchoredPosition().x, -kTravel + 100);
+    EXPECT_FLOAT_EQ(Y(), 0);
+    EXPECT_NEAR(scroll->normalizedPosition().x, 5.0f / 6.0f, 1e-5);
 }
 
 TEST_F(ScrollRectTest, ContentShorterThanTheViewStaysWhereItsPivotHoldsIt) {
