@@ -32,6 +32,8 @@ public:
 
     // Appends the quads for a rectangle `rect` in local space, colours included.
     virtual void Populate(UiMesh& mesh, const UiRect& rect, const UiContext& context) = 0;
+    // Quads drawn texel for pixel (rasterized text) land on whole pixels, or blur.
+    virtual bool snapsToPixels() const { return false; }
 
     void DescribeTo(UiNode& node) override;
 

@@ -50,6 +50,7 @@ public:
     void SetRichText(bool rich);
 
     void Populate(UiMesh& mesh, const UiRect& rect, const UiContext& context) override;
+    bool snapsToPixels() const override { return true; }
     float PreferredSize(LayoutAxis axis, const UiContext& context) override;
     void DescribeTo(UiNode& node) override;
 

@@ -15,24 +15,32 @@ void UiRenderer::Draw(const UiTree& tree, Renderer& renderer) {
         renderer.SetClip(std::nullopt);
 }
 
-void UiRenderer::DrawNode(const UiTree& tree, const UiNode& node, Renderer& renderer) {
-    Graphic* graphic = node.graphic;
+bool UiRenderer::IsVisible(const UiTree& tree, const UiNode& node) const {
+    const Graphic* graphic = node.graphic;
     if (!graphic || graphic->IsDestroyed() || node.alpha <= 0.0f)
+        return false;
+    const UiRect screen{0.0f, 0.0f, tree.screenSize().x, tree.screenSize().y};
+    if (!screen.Overlaps(node.screenBounds))
+        return false;
+    if (node.clip == UiNode::kNone)
+        return true;
+    const UiRect& clip = tree.clips()[node.clip];
+    return !clip.IsEmpty() && clip.Overlaps(node.screenBounds);
+}
+
+void UiRenderer::DrawNode(const UiTree& tree, const UiNode& node, Renderer& renderer) {
+    if (!IsVisible(tree, node))
         return;
-    if (node.clip != UiNode::kNone) {
-        const UiRect& clip = tree.clips()[node.clip];
-        if (clip.IsEmpty() || !clip.Overlaps(node.screenBounds))
-            return;
-    }
+    Graphic& graphic = *node.graphic;
     m_mesh.clear();
     const RectTransform& rect = *node.rect;
-    graphic->Populate(m_mesh, rect.rect(), tree.ContextFor(node));
+    graphic.Populate(m_mesh, rect.rect(), tree.ContextFor(node));
     if (m_mesh.empty())
         return;
     SetClip(tree, node.clip, renderer);
     const Matrix4x4& toScreen = rect.localToScreen();
     const float screenHeight = tree.screenSize().y;
-    const Color tint = graphic->tint();
+    const Color tint = graphic.tint();
     for (const UiQuad& quad : m_mesh) {
         QuadDraw draw;
         draw.texture = quad.texture;
@@ -45,8 +53,17 @@ void UiRenderer::DrawNode(const UiTree& tree, const UiNode& node, Renderer& rend
             draw.corners[i] = {screen.x, screenHeight - screen.y};
             draw.uv[i] = quad.uv[i];
         }
+        if (graphic.snapsToPixels())
+            SnapToPixels(draw);
         renderer.Draw(draw);
     }
+}
+
+void UiRenderer::SnapToPixels(QuadDraw& draw) {
+    // One shift for all corners: the quad keeps its size, its texels meet pixels.
+    const Vector2 first = draw.corners[0];
+    const Vector2 shift{std::round(first.x) - first.x, std::round(first.y) - first.y};
+    for (Vector2& corner : draw.corners) corner += shift;
 }
 
 void UiRenderer::SetClip(const UiTree& tree, int clip, Renderer& renderer) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/Text.h"
 
 namespace ui_test {
 namespace {
@@ -101,6 +103,24 @@ TEST_F(UiRendererTest, HiddenThingsAreNotDrawn) {
     scene().Destroy(gone.gameObject());
     Picture(6);
     EXPECT_EQ(DrawnTextures(), (std::vector<uint32_t>{6}));
+}
+
+TEST_F(UiRendererTest, ElementsOffTheScreenAreNotSent) {
+    Picture(1, {100, 100}, {1200, 0});  // a panel parked to the right, ready to slide in
+    Picture(2, {100, 100}, {560, 0});   // partly on screen
+    EXPECT_EQ(DrawnTextures(), (std::vector<uint32_t>{2}));
+}
+
+TEST_F(UiRendererTest, TextLandsOnWholePixels) {
+    RectTransform& rect = Element("label", {100.5f, 40}, {0.3f, 0.2f});
+    Text& label = *rect.gameObject().AddComponent<Text>();
+    label.SetText("ab");
+    DrawnTextures();
+    const QuadDraw draw = renderer.Draws().at(0);
+    for (const Vector2& corner : draw.corners) {
+        EXPECT_EQ(corner.x, std::round(corner.x));
+        EXPECT_EQ(corner.y, std::round(corner.y));
+    }
 }
 
 TEST_F(UiRendererTest, AlphaMultipliesDownNestedGroupsAndTintMultipliesIn) {
