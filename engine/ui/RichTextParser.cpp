@@ -44,6 +44,8 @@ constexpr std::array<NamedColor, 14> kNamedColors = {{
     {"transparent", {0.0f, 0.0f, 0.0f, 0.0f}},
 }};
 
+constexpr int kHexBase = 16;
+constexpr int kHexLetterValue = 10;  // of 'a' and 'A'
 constexpr size_t kRgbDigits = 6;
 constexpr size_t kRgbaDigits = 8;
 
@@ -51,9 +53,9 @@ int HexDigit(char c) {
     if (c >= '0' && c <= '9')
         return c - '0';
     if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
+        return c - 'a' + kHexLetterValue;
     if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
+        return c - 'A' + kHexLetterValue;
     return -1;
 }
 
@@ -61,7 +63,7 @@ std::optional<float> HexByte(std::string_view digits) {
     const int high = HexDigit(digits[0]), low = HexDigit(digits[1]);
     if (high < 0 || low < 0)
         return std::nullopt;
-    return static_cast<float>(high * 16 + low) / kByteMax;
+    return static_cast<float>(high * kHexBase + low) / kByteMax;
 }
 
 std::optional<Color> ParseHexColor(std::string_view digits) {
