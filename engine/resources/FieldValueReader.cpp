@@ -65,10 +65,9 @@ std::optional<int> HexDigit(char c) {
 }
 
 std::optional<Color> ParseHexColor(const std::string& text) {
+    if (text.empty() || text.front() != '#') return std::nullopt;
     const size_t digits = text.size() - 1;
-    if (text.empty() || text.front() != '#' || (digits != kHexDigitsRgb && digits != kHexDigitsRgba)) {
-        return std::nullopt;
-    }
+    if (digits != kHexDigitsRgb && digits != kHexDigitsRgba) return std::nullopt;
     float channels[4] = {1.0f, 1.0f, 1.0f, 1.0f};
     for (size_t channel = 0; channel < digits / 2; ++channel) {
         const auto high = HexDigit(text[1 + channel * 2]);

@@ -164,7 +164,9 @@ engine::Routine QirABMgr::LoadAllAssetBundles() {
         Debuger::Log("开始加载 AssetBundle, count = " + std::to_string(m_AllBundleNames.size()));
         LoadAssetBundles(m_AllBundleNames, true, [done] { *done = true; });
     });
-    co_yield engine::Wait::Until([done] { return *done; });
+    // Named first: g++ 12 destroys a lambda made inside a co_yield expression twice.
+    engine::Wait untilDone = engine::Wait::Until([done] { return *done; });
+    co_yield std::move(untilDone);
     Debuger::Log("AssetBundle 加载完毕, count = " + std::to_string(m_AssetBundlesDic.size()));
 }
 

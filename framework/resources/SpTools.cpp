@@ -22,8 +22,8 @@ struct LoadedAtlas {
 
 using AtlasMap = std::map<std::string, LoadedAtlas, std::less<>>;
 
-// The atlases belong to one run: a later engine loads them afresh.
-AtlasMap& m_AtlasDic() {
+// m_AtlasDic. The atlases belong to one run: a later engine loads them afresh.
+AtlasMap& Atlases() {
     static AtlasMap atlases;
     static const bool watching = [] {
         engine::Engine::OnShutdown().Subscribe([] { atlases.clear(); }).Release();
@@ -45,7 +45,7 @@ std::set<std::string, std::less<>> SpriteNames(const nlohmann::json& index) {
 }
 
 const LoadedAtlas* FindAtlas(std::string_view atlasName) {
-    AtlasMap& atlases = m_AtlasDic();
+    AtlasMap& atlases = Atlases();
     auto known = atlases.find(atlasName);
     if (known != atlases.end() && !known->second.index->IsDestroyed()) return &known->second;
     if (known != atlases.end()) atlases.erase(known);

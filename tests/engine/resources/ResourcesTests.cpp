@@ -147,7 +147,8 @@ public:
     uint64_t m_frame = 0;
 
     Routine WaitForIt() {
-        co_yield Wait::Until([this] { return m_request->isDone(); });
+        Wait untilDone = Wait::Until([this] { return m_request->isDone(); });
+        co_yield std::move(untilDone);
         m_received = m_request->asset()->text();
         m_frame = time().frameCount();
     }
