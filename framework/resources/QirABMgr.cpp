@@ -139,6 +139,11 @@ void QirABMgr::LoadAssetBundles(std::vector<std::string> names, bool includeDepe
         }
     }
     std::erase_if(wanted, [this](const std::string& name) { return GetAssetBundle(name) != nullptr; });
+    std::erase_if(wanted, [](const std::string& name) {
+        if (QirAssetManifest::IsPackageName(name)) return false;
+        Debuger::LogWarning("QirABMgr: '" + engine::ResourcePath::Printable(name) + "' is not a package name");
+        return true;
+    });
     std::vector<std::string> paths;
     for (const std::string& name : wanted) paths.push_back(GetPath(name));
     LoadBundlesFromDisk(paths, [this, wanted, paths, onFinish](const PackageMap& loaded) {

@@ -29,7 +29,8 @@ class QirABMgr final : public SceneSingleton<QirABMgr> {
 public:
     using PackageMap = std::map<std::string, std::shared_ptr<QirAssetPackage>>;
 
-    // Run by the caller, for example with StartRoutine.
+    // Run by the caller on a component that lives no longer than this manager
+    // (this one's StartRoutine is the safe choice).
     engine::Routine LoadAllAssetBundles();
     const std::vector<std::string>& GetAllBundleNames() const { return m_AllBundleNames; }
     // Null unless loaded.
@@ -41,7 +42,8 @@ public:
     std::vector<std::string> GetAllDependenciesDeep(std::string_view name) const;
     std::vector<std::string> GetDependencies(std::string_view name) const;
     // Loads each package once, skipping empty paths and failures quietly, then calls
-    // onFinishLoad with what was loaded, by path (empty when nothing was asked).
+    // onFinishLoad with what was loaded, by path (empty when nothing was asked). A
+    // package is a folder read on the spot, so this finishes within the call.
     void LoadBundlesFromDisk(std::vector<std::string> paths, std::function<void(const PackageMap&)> onFinishLoad);
     std::string GetPath(std::string_view bundleName) const;
     bool TryGetAssetBundleName(std::string_view pathInResources, std::string& bundleName) const;

@@ -6,19 +6,24 @@
 
 #include "engine/core/Log.h"
 #include "engine/resources/JsonText.h"
+#include "engine/resources/ResourcePath.h"
 
 namespace framework {
 namespace {
 
 using Json = nlohmann::json;
 
+bool IsPackageName(const Json& name) {
+    return name.is_string() && QirAssetManifest::IsPackageName(name.get<std::string>());
+}
+
 std::optional<QirAssetManifest::Package> ReadPackage(const Json& entry) {
-    if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string()) return std::nullopt;
+    if (!entry.is_object() || !entry.contains("name") || !IsPackageName(entry["name"])) return std::nullopt;
     QirAssetManifest::Package package{entry["name"].get<std::string>(), {}};
     if (!entry.contains("dependencies")) return package;
     if (!entry["dependencies"].is_array()) return std::nullopt;
     for (const Json& dependency : entry["dependencies"]) {
-        if (!dependency.is_string()) return std::nullopt;
+        if (!IsPackageName(dependency)) return std::nullopt;
         package.dependencies.push_back(dependency.get<std::string>());
     }
     return package;
@@ -61,6 +66,10 @@ std::vector<std::string> QirAssetManifest::GetAllDependencies(std::string_view n
         if (package.name == name) return package.dependencies;
     }
     return {};
+}
+
+bool QirAssetManifest::IsPackageName(std::string_view name) {
+    return !engine::ResourcePath::Problem(name) && name.find('/') == std::string_view::npos;
 }
 
 const engine::AssetKind& QirAssetManifest::Kind() {

@@ -11,7 +11,8 @@
 namespace framework {
 
 // The asset "AssetBundleManifest.json" of the manifest package: every package and
-// the full list of packages it depends on (its dependencies' dependencies included):
+// the full list of packages it depends on (its dependencies' dependencies included).
+// A name that is not a plain folder name makes the whole manifest unreadable:
 //   {"formatVersion": 1, "packages": [{"name": "props", "dependencies": ["common"]}, {"name": "common"}]}
 class QirAssetManifest final : public engine::Asset {
 public:
@@ -28,6 +29,8 @@ public:
     // Of the first entry with that name; empty for an unknown name.
     std::vector<std::string> GetAllDependencies(std::string_view name) const;
 
+    // A package is a folder of its own: one plain part of a resource path, never "..".
+    static bool IsPackageName(std::string_view name);
     static const engine::AssetKind& Kind();
 
 private:

@@ -129,14 +129,29 @@ TEST_F(QirABMgrTest, WithoutAManifestTheLoadEndsAtOnceAndSaysSo) {
     EXPECT_TRUE(mgr().GetAllBundleNames().empty());
 }
 
+TEST_F(QirABMgrTest, AManifestNamingAFolderOutsideThePackagesIsRefused) {
+    WriteStreaming("AssetBundles/AssetBundles/package.json",
+                   R"({"formatVersion": 1, "assets": ["AssetBundleManifest.json"]})");
+    WriteStreaming("AssetBundles/AssetBundles/AssetBundleManifest.json",
+                   R"({"formatVersion": 1, "packages": [{"name": "props", "dependencies": ["../../Resources"]}]})");
+    bool initialised = false;
+    mgr().InitDependencies([&] { initialised = true; });
+    EXPECT_TRUE(initialised);
+    EXPECT_TRUE(mgr().GetAllBundleNames().empty());
+    EXPECT_TRUE(m_log.Contains(LogSeverity::Error, "AssetBundleManifest.json: not a package manifest"));
+}
+
 TEST_F(QirABMgrTest, APackageListingAFileOutsideItsFolderIsNotLoaded) {
     WriteStreaming("AssetBundles/evil/package.json", R"({"formatVersion": 1, "assets": ["../props/1铁门1.txt"]})");
     WriteStreaming("AssetBundles/good/package.json", R"({"formatVersion": 1, "assets": ["a.txt"]})");
     WriteStreaming("AssetBundles/good/a.txt", "a");
+    WriteStreaming("outside/package.json", R"({"formatVersion": 1})");
     bool finished = false;
-    mgr().LoadAssetBundles({"evil", "good", "missing"}, false, [&] { finished = true; });
+    mgr().LoadAssetBundles({"evil", "good", "missing", "../outside"}, false, [&] { finished = true; });
     EXPECT_TRUE(finished);
     EXPECT_EQ(mgr().GetAssetBundle("evil"), nullptr);
+    EXPECT_EQ(mgr().GetAssetBundle("../outside"), nullptr);
+    EXPECT_TRUE(m_log.Contains(LogSeverity::Warning, "QirABMgr: '../outside' is not a package name"));
     EXPECT_EQ(mgr().GetAssetBundle("missing"), nullptr);
     ASSERT_NE(mgr().GetAssetBundle("good"), nullptr);
     EXPECT_EQ(mgr().GetAssetBundle("good")->LoadAsset<engine::TextAsset>(resources(), "a")->text(), "a");
