@@ -13,12 +13,18 @@ namespace {
 
 std::optional<AudioClip::SampleFormat> SampleFormatOf(SDL_AudioFormat format) {
     switch (format) {
-        case AUDIO_U8: return AudioClip::SampleFormat::U8;
-        case AUDIO_S8: return AudioClip::SampleFormat::S8;
-        case AUDIO_S16SYS: return AudioClip::SampleFormat::S16;
-        case AUDIO_S32SYS: return AudioClip::SampleFormat::S32;
-        case AUDIO_F32SYS: return AudioClip::SampleFormat::F32;
-        default: return std::nullopt;
+        case AUDIO_U8:
+            return AudioClip::SampleFormat::U8;
+        case AUDIO_S8:
+            return AudioClip::SampleFormat::S8;
+        case AUDIO_S16SYS:
+            return AudioClip::SampleFormat::S16;
+        case AUDIO_S32SYS:
+            return AudioClip::SampleFormat::S32;
+        case AUDIO_F32SYS:
+            return AudioClip::SampleFormat::F32;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -38,7 +44,8 @@ std::unique_ptr<Asset> Decode(AssetSource& source) {
     std::vector<uint8_t> samples(buffer, buffer + length);
     SDL_FreeWAV(buffer);
     const std::optional<AudioClip::SampleFormat> sample = SampleFormatOf(spec.format);
-    if (!sample || spec.channels == 0 || spec.freq <= 0) return Fail(source, "unsupported sample format");
+    if (!sample || spec.channels == 0 || spec.freq <= 0)
+        return Fail(source, "unsupported sample format");
     const AudioClip::Format format{*sample, spec.freq, spec.channels};
     return std::make_unique<AudioClip>(source.path, format, std::move(samples));
 }
@@ -56,10 +63,13 @@ const AssetKind& AudioClip::Kind() {
 int AudioClip::BytesPerSample(SampleFormat format) {
     switch (format) {
         case SampleFormat::U8:
-        case SampleFormat::S8: return 1;
-        case SampleFormat::S16: return 2;
+        case SampleFormat::S8:
+            return 1;
+        case SampleFormat::S16:
+            return 2;
         case SampleFormat::S32:
-        case SampleFormat::F32: return 4;
+        case SampleFormat::F32:
+            return 4;
     }
     return 1;
 }

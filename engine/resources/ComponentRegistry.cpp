@@ -13,7 +13,8 @@ ComponentRegistry& ComponentRegistry::Shared() {
     return registry;
 }
 
-ComponentType* ComponentRegistry::Add(std::string name, std::type_index type, ComponentType::Factory factory) {
+ComponentType* ComponentRegistry::Add(std::string name, std::type_index type,
+                                      ComponentType::Factory factory) {
     if (name.empty()) {
         Log::Error("ComponentRegistry: a component needs a name");
         return nullptr;
@@ -23,7 +24,8 @@ ComponentType* ComponentRegistry::Add(std::string name, std::type_index type, Co
         return nullptr;
     }
     if (auto existing = m_byClass.find(type); existing != m_byClass.end()) {
-        Log::Error("ComponentRegistry: '" + name + "' is already registered as '" + existing->second->name() + "'");
+        Log::Error("ComponentRegistry: '" + name + "' is already registered as '" + existing->second->name() +
+                   "'");
         return nullptr;
     }
     auto& added = m_types.emplace_back(std::make_unique<ComponentType>(name, type, factory));

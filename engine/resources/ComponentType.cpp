@@ -8,11 +8,14 @@ namespace engine {
 ComponentType::ComponentType(std::string name, std::type_index type, Factory factory)
     : m_name(std::move(name)), m_type(type), m_factory(factory) {}
 
-std::unique_ptr<Component> ComponentType::Create() const { return m_factory(); }
+std::unique_ptr<Component> ComponentType::Create() const {
+    return m_factory();
+}
 
 const FieldBinding* ComponentType::FindField(std::string_view name) const {
     for (const auto& field : m_fields) {
-        if (field->name() == name) return field.get();
+        if (field->name() == name)
+            return field.get();
     }
     return nullptr;
 }

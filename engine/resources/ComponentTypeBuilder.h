@@ -27,7 +27,8 @@ public:
     ComponentTypeBuilder& Field(std::string name, M Owner::*member) {
         static_assert(std::is_base_of_v<Owner, C>, "the member must belong to the registered class");
         static_assert(FieldTraits<M>::kSupported, "this member type cannot be a serialized field");
-        static_assert(FieldTraits<M>::kKind != FieldKind::Enum, "an enumeration field needs its member names");
+        static_assert(FieldTraits<M>::kKind != FieldKind::Enum,
+                      "an enumeration field needs its member names");
         Add(std::make_unique<MemberFieldBinding<C, M>>(std::move(name), static_cast<M C::*>(member)));
         return *this;
     }
@@ -44,13 +45,15 @@ public:
         } else {
             table = EnumTable::From(names);
         }
-        Add(std::make_unique<MemberFieldBinding<C, M>>(std::move(name), static_cast<M C::*>(member), std::move(table)));
+        Add(std::make_unique<MemberFieldBinding<C, M>>(std::move(name), static_cast<M C::*>(member),
+                                                       std::move(table)));
         return *this;
     }
 
 private:
     void Add(std::unique_ptr<FieldBinding> field) {
-        if (m_type) m_type->AddField(std::move(field));
+        if (m_type)
+            m_type->AddField(std::move(field));
     }
 
     ComponentType* m_type;

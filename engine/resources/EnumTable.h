@@ -25,7 +25,8 @@ public:
     template <class Entries>
     static EnumTable From(const Entries& entries) {
         std::vector<std::pair<std::string, int>> members;
-        for (const auto& entry : entries) members.emplace_back(std::string(entry.name), static_cast<int>(entry.value));
+        for (const auto& entry : entries)
+            members.emplace_back(std::string(entry.name), static_cast<int>(entry.value));
         return EnumTable(std::move(members));
     }
 

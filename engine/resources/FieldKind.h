@@ -20,6 +20,8 @@ enum class FieldKind {
     Component,  // Handle<C> inside the same template
 };
 
-constexpr bool IsReferenceKind(FieldKind kind) { return kind == FieldKind::Object || kind == FieldKind::Component; }
+constexpr bool IsReferenceKind(FieldKind kind) {
+    return kind == FieldKind::Object || kind == FieldKind::Component;
+}
 
 }  // namespace engine

@@ -29,14 +29,22 @@ struct VariantFieldTraits {
     static M FromScalar(const FieldScalar& value) { return std::get<M>(value); }
 };
 
-template <> struct FieldTraits<int> : VariantFieldTraits<int, FieldKind::Int> {};
-template <> struct FieldTraits<float> : VariantFieldTraits<float, FieldKind::Float> {};
-template <> struct FieldTraits<bool> : VariantFieldTraits<bool, FieldKind::Bool> {};
-template <> struct FieldTraits<std::string> : VariantFieldTraits<std::string, FieldKind::String> {};
-template <> struct FieldTraits<Vector2> : VariantFieldTraits<Vector2, FieldKind::Vector2> {};
-template <> struct FieldTraits<Vector3> : VariantFieldTraits<Vector3, FieldKind::Vector3> {};
-template <> struct FieldTraits<Color> : VariantFieldTraits<Color, FieldKind::Color> {};
-template <> struct FieldTraits<SpriteRef> : VariantFieldTraits<SpriteRef, FieldKind::Sprite> {};
+template <>
+struct FieldTraits<int> : VariantFieldTraits<int, FieldKind::Int> {};
+template <>
+struct FieldTraits<float> : VariantFieldTraits<float, FieldKind::Float> {};
+template <>
+struct FieldTraits<bool> : VariantFieldTraits<bool, FieldKind::Bool> {};
+template <>
+struct FieldTraits<std::string> : VariantFieldTraits<std::string, FieldKind::String> {};
+template <>
+struct FieldTraits<Vector2> : VariantFieldTraits<Vector2, FieldKind::Vector2> {};
+template <>
+struct FieldTraits<Vector3> : VariantFieldTraits<Vector3, FieldKind::Vector3> {};
+template <>
+struct FieldTraits<Color> : VariantFieldTraits<Color, FieldKind::Color> {};
+template <>
+struct FieldTraits<SpriteRef> : VariantFieldTraits<SpriteRef, FieldKind::Sprite> {};
 
 template <class E>
 struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {

@@ -15,13 +15,18 @@ class MemberFieldBinding final : public FieldBinding {
 
 public:
     MemberFieldBinding(std::string name, M C::*member, EnumTable enumTable = {})
-        : FieldBinding(std::move(name), Traits::kKind, Traits::kIsList, std::move(enumTable)), m_member(member) {}
+        : FieldBinding(std::move(name), Traits::kKind, Traits::kIsList, std::move(enumTable)),
+          m_member(member) {}
 
     void SetValues(Component& target, std::span<const FieldScalar> values) const override {
-        if constexpr (!kReference) Assign(Field(target), values, [](const FieldScalar& v) { return Traits::FromScalar(v); });
+        if constexpr (!kReference) {
+            Assign(Field(target), values, [](const FieldScalar& v) { return Traits::FromScalar(v); });
+        }
     }
     void SetTargets(Component& target, std::span<Object* const> targets) const override {
-        if constexpr (kReference) Assign(Field(target), targets, [](Object* t) { return Traits::FromTarget(t); });
+        if constexpr (kReference) {
+            Assign(Field(target), targets, [](Object* t) { return Traits::FromTarget(t); });
+        }
     }
     std::vector<Object*> Targets(const Component& source) const override {
         std::vector<Object*> targets;
@@ -36,8 +41,11 @@ public:
         return targets;
     }
     bool Fits(const Component& component) const override {
-        if constexpr (kReference) return Traits::Fits(component);
-        return false;
+        if constexpr (kReference) {
+            return Traits::Fits(component);
+        } else {
+            return false;
+        }
     }
     void CopyValue(const Component& from, Component& to) const override {
         Field(to) = static_cast<const C&>(from).*m_member;

@@ -38,7 +38,8 @@ public:
     std::optional<FoundFile> Find(std::string_view path, std::span<const std::string_view> extensions) const;
     // The names (without extension) of the files directly in `folder` that carry one of
     // the extensions, sorted, each once. An empty folder means the root itself.
-    std::vector<std::string> List(std::string_view folder, std::span<const std::string_view> extensions) const;
+    std::vector<std::string> List(std::string_view folder,
+                                  std::span<const std::string_view> extensions) const;
 
     static std::filesystem::path DefaultFolder();
 

@@ -59,7 +59,8 @@ public:
     template <class T>
     std::vector<std::shared_ptr<T>> LoadAll(std::string_view folder) {
         std::vector<std::shared_ptr<T>> assets;
-        for (auto& asset : LoadAllAssets(KindOf<T>(), folder)) assets.push_back(std::static_pointer_cast<T>(asset));
+        for (auto& asset : LoadAllAssets(KindOf<T>(), folder))
+            assets.push_back(std::static_pointer_cast<T>(asset));
         return assets;
     }
     // An asset from a file under another root (an asset package's folder), by its name
@@ -122,9 +123,11 @@ private:
     std::shared_ptr<Asset> LoadTyped(const AssetKind& kind, std::string_view path);
     std::shared_ptr<Asset> LoadAny(std::string_view path);
     std::vector<std::shared_ptr<Asset>> LoadAllAssets(const AssetKind* kind, std::string_view folder);
-    std::shared_ptr<Asset> LoadFileAsset(const AssetKind* kind, const ResourceRoot& root, std::string_view fileName);
+    std::shared_ptr<Asset> LoadFileAsset(const AssetKind* kind, const ResourceRoot& root,
+                                         std::string_view fileName);
     std::shared_ptr<Asset> Cached(const AssetKind& kind, std::string_view path) const;
-    std::shared_ptr<Asset> Remember(const AssetKind& kind, std::string_view path, std::unique_ptr<Asset> asset);
+    std::shared_ptr<Asset> Remember(const AssetKind& kind, std::string_view path,
+                                    std::unique_ptr<Asset> asset);
     bool UnloadAsset(const AssetKind* kind, std::string_view path);
     void Enqueue(std::shared_ptr<AssetRequest> request, const AssetKind* kind);
     void FinishPending();

@@ -11,13 +11,15 @@ namespace {
 
 std::unique_ptr<Asset> Decode(AssetSource& source) {
     std::unique_ptr<nlohmann::json> document = JsonText::ParseLogged(source.path, source.bytes);
-    if (!document) return nullptr;
+    if (!document)
+        return nullptr;
     return TemplateReader::ReadLogged(source.path, *document, source.registry);
 }
 
 }  // namespace
 
-Template::Template(std::string_view path, std::vector<TemplateNode> nodes) : Asset(path), m_nodes(std::move(nodes)) {
+Template::Template(std::string_view path, std::vector<TemplateNode> nodes)
+    : Asset(path), m_nodes(std::move(nodes)) {
     for (const TemplateNode& node : m_nodes) m_componentCount += node.components.size();
 }
 

@@ -19,7 +19,7 @@ struct TemplateTarget {
     static constexpr int kObject = -1;        // component: the object itself
     static constexpr int kFirstFitting = -2;  // component: the first one the field can hold
 
-    int node = kNone;  // index into Template::nodes()
+    int node = kNone;         // index into Template::nodes()
     int component = kObject;  // index into that node's components, or one of the above
 };
 
@@ -49,7 +49,7 @@ struct TemplateNode {
     Vector3 position;
     Vector3 rotation;  // Euler degrees
     Vector3 scale = Vector3::One();
-    int parent = -1;   // index into Template::nodes(); -1 for the root
+    int parent = -1;  // index into Template::nodes(); -1 for the root
     std::vector<TemplateComponent> components;
 };
 

@@ -1,9 +1,11 @@
 #include "engine/resources/TemplateReader.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/resources/ComponentRegistry.h"
+#include "engine/resources/FieldPath.h"
 #include "engine/resources/FieldValueReader.h"
 #include "engine/resources/JsonText.h"
 #include "engine/resources/ResourcePath.h"
@@ -20,18 +22,17 @@ constexpr int kMaxDepth = 64;
 constexpr int kLayerCount = 32;
 constexpr const char* kDefaultObjectName = "GameObject";
 
-std::string Indexed(const std::string& where, size_t index) { return where + "[" + std::to_string(index) + "]"; }
-std::string Member(const std::string& where, const std::string& key) { return where.empty() ? key : where + "." + key; }
-
 class Reader final {
 public:
     Reader(std::string_view path, const ComponentRegistry& registry, std::vector<std::string>& problems)
         : m_path(path), m_registry(registry), m_problems(problems), m_references(path, problems) {}
 
     std::unique_ptr<Template> Read(const Json& document) {
-        if (!ReadHeader(document)) return nullptr;
+        if (!ReadHeader(document))
+            return nullptr;
         ReadNode(document["root"], "root", -1, 0);
-        if (m_nodes.empty()) return nullptr;
+        if (m_nodes.empty())
+            return nullptr;
         m_references.Resolve(m_nodes);
         return std::make_unique<Template>(m_path, std::move(m_nodes));
     }
@@ -41,9 +42,11 @@ private:
         m_problems.push_back(m_path + ": " + (where.empty() ? what : where + ": " + what));
     }
 
-    void UnknownKeys(const Json& object, const std::string& where, std::initializer_list<std::string_view> known) {
+    void UnknownKeys(const Json& object, const std::string& where,
+                     std::initializer_list<std::string_view> known) {
         for (const auto& [key, value] : object.items()) {
-            if (std::find(known.begin(), known.end(), key) == known.end()) Problem(Member(where, key), "unknown key");
+            if (std::find(known.begin(), known.end(), key) == known.end())
+                Problem(FieldPath::Member(where, key), "unknown key");
         }
     }
 
@@ -90,9 +93,12 @@ private:
         node.name = parent < 0 ? std::string(ResourcePath::WithoutExtension(ResourcePath::FileName(m_path)))
                                : kDefaultObjectName;
         ReadProperties(json, where, node);
-        if (json.contains("transform")) ReadTransform(json["transform"], where + ".transform", node);
-        if (json.contains("components")) ReadComponents(json["components"], where + "/components", index);
-        if (json.contains("children")) ReadChildren(json["children"], where, index, depth);
+        if (json.contains("transform"))
+            ReadTransform(json["transform"], where + ".transform", node);
+        if (json.contains("components"))
+            ReadComponents(json["components"], where + "/components", index);
+        if (json.contains("children"))
+            ReadChildren(json["children"], where, index, depth);
     }
 
     void ReadProperties(const Json& json, const std::string& where, TemplateNode& node) {
@@ -112,10 +118,12 @@ private:
         }
         if (json.contains("layer")) {
             const Json& layer = json["layer"];
-            if (layer.is_number_integer() && layer.get<int64_t>() >= 0 && layer.get<int64_t>() < kLayerCount) {
+            if (layer.is_number_integer() && layer.get<int64_t>() >= 0 &&
+                layer.get<int64_t>() < kLayerCount) {
                 node.layer = layer.get<int>();
             } else {
-                Problem(where + ".layer", "expected a whole number from 0 to " + std::to_string(kLayerCount - 1));
+                Problem(where + ".layer",
+                        "expected a whole number from 0 to " + std::to_string(kLayerCount - 1));
             }
         }
     }
@@ -132,7 +140,8 @@ private:
     }
 
     void ReadVector(const Json& json, const std::string& where, const char* key, Vector3& out) {
-        if (!json.contains(key)) return;
+        if (!json.contains(key))
+            return;
         std::string problem;
         if (auto vector = FieldValueReader::ReadVector3(json[key], problem)) {
             out = *vector;
@@ -146,7 +155,8 @@ private:
             Problem(where + ".children", "expected a list");
             return;
         }
-        for (size_t i = 0; i < json.size(); ++i) ReadNode(json[i], Indexed(where + "/children", i), parent, depth + 1);
+        for (size_t i = 0; i < json.size(); ++i)
+            ReadNode(json[i], FieldPath::Indexed(where + "/children", i), parent, depth + 1);
     }
 
     void ReadComponents(const Json& json, const std::string& where, int node) {
@@ -154,7 +164,7 @@ private:
             Problem(where, "expected a list");
             return;
         }
-        for (size_t i = 0; i < json.size(); ++i) ReadComponent(json[i], Indexed(where, i), node);
+        for (size_t i = 0; i < json.size(); ++i) ReadComponent(json[i], FieldPath::Indexed(where, i), node);
     }
 
     void ReadComponent(const Json& json, const std::string& where, int node) {
@@ -184,7 +194,8 @@ private:
                 Problem(named + ".enabled", "expected true or false");
             }
         }
-        if (json.contains("fields")) ReadFields(json["fields"], named, node, index);
+        if (json.contains("fields"))
+            ReadFields(json["fields"], named, node, index);
     }
 
     void ReadFields(const Json& json, const std::string& where, int node, size_t component) {
@@ -206,17 +217,21 @@ private:
         }
     }
 
-    void ReadData(const Json& json, const FieldBinding& field, const std::string& where, TemplateComponent& target) {
+    void ReadData(const Json& json, const FieldBinding& field, const std::string& where,
+                  TemplateComponent& target) {
         std::vector<FieldScalar> values;
         if (!field.isList()) {
-            if (!ReadValue(json, field, where, values)) return;
+            if (!ReadValue(json, field, where, values))
+                return;
         } else if (!json.is_array()) {
             Problem(where, "expected a list");
             return;
         } else {
             bool allRead = true;
-            for (size_t i = 0; i < json.size(); ++i) allRead = ReadValue(json[i], field, Indexed(where, i), values) && allRead;
-            if (!allRead) return;  // the whole list keeps its default
+            for (size_t i = 0; i < json.size(); ++i)
+                allRead = ReadValue(json[i], field, FieldPath::Indexed(where, i), values) && allRead;
+            if (!allRead)
+                return;  // the whole list keeps its default
         }
         target.values.push_back({&field, std::move(values)});
     }
@@ -243,7 +258,8 @@ private:
 }  // namespace
 
 std::unique_ptr<Template> TemplateReader::Read(std::string_view path, std::string_view text,
-                                               const ComponentRegistry& registry, std::vector<std::string>& problems) {
+                                               const ComponentRegistry& registry,
+                                               std::vector<std::string>& problems) {
     std::string problem;
     std::unique_ptr<Json> document = JsonText::Parse(text, problem);
     if (!document) {
@@ -254,7 +270,8 @@ std::unique_ptr<Template> TemplateReader::Read(std::string_view path, std::strin
 }
 
 std::unique_ptr<Template> TemplateReader::Read(std::string_view path, const Json& document,
-                                               const ComponentRegistry& registry, std::vector<std::string>& problems) {
+                                               const ComponentRegistry& registry,
+                                               std::vector<std::string>& problems) {
     return Reader(path, registry, problems).Read(document);
 }
 

@@ -24,9 +24,11 @@ public:
     TemplateReader() = delete;
 
     static std::unique_ptr<Template> Read(std::string_view path, std::string_view text,
-                                          const ComponentRegistry& registry, std::vector<std::string>& problems);
+                                          const ComponentRegistry& registry,
+                                          std::vector<std::string>& problems);
     static std::unique_ptr<Template> Read(std::string_view path, const nlohmann::json& document,
-                                          const ComponentRegistry& registry, std::vector<std::string>& problems);
+                                          const ComponentRegistry& registry,
+                                          std::vector<std::string>& problems);
     // Reads, writing each problem to the log as an error.
     static std::unique_ptr<Template> ReadLogged(std::string_view path, const nlohmann::json& document,
                                                 const ComponentRegistry& registry);

@@ -1,16 +1,16 @@
 #include "engine/resources/TemplateReferences.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/FieldBinding.h"
+#include "engine/resources/FieldPath.h"
 
 namespace engine {
 namespace {
 
 using Json = nlohmann::json;
-
-std::string Indexed(const std::string& where, size_t index) { return where + "[" + std::to_string(index) + "]"; }
 
 const char* Expected(const FieldBinding& field) {
     return field.kind() == FieldKind::Component
@@ -27,20 +27,24 @@ void TemplateReferences::Problem(const std::string& where, const std::string& wh
     m_problems.push_back(m_path + ": " + where + ": " + what);
 }
 
-void TemplateReferences::Read(const Json& value, const FieldBinding& field, const std::string& where, int node,
-                              size_t component, const ComponentRegistry& registry) {
+void TemplateReferences::Read(const Json& value, const FieldBinding& field, const std::string& where,
+                              int node, size_t component, const ComponentRegistry& registry) {
     Pending pending{&field, where, node, component, {}};
     if (!field.isList()) {
-        if (!ReadTarget(value, field, where, registry, pending.targets.emplace_back())) return;
+        if (!ReadTarget(value, field, where, registry, pending.targets.emplace_back()))
+            return;
     } else if (!value.is_array()) {
         Problem(where, "expected a list");
         return;
     } else {
         bool allRead = true;
         for (size_t i = 0; i < value.size(); ++i) {
-            allRead = ReadTarget(value[i], field, Indexed(where, i), registry, pending.targets.emplace_back()) && allRead;
+            allRead = ReadTarget(value[i], field, FieldPath::Indexed(where, i), registry,
+                                 pending.targets.emplace_back()) &&
+                      allRead;
         }
-        if (!allRead) return;
+        if (!allRead)
+            return;
     }
     m_pending.push_back(std::move(pending));
 }
@@ -48,7 +52,8 @@ void TemplateReferences::Read(const Json& value, const FieldBinding& field, cons
 bool TemplateReferences::ReadTarget(const Json& value, const FieldBinding& field, const std::string& where,
                                     const ComponentRegistry& registry, Written& out) {
     // null and "" are the empty reference.
-    if (value.is_null()) return true;
+    if (value.is_null())
+        return true;
     if (value.is_string()) {
         out.path = value.get<std::string>();
         out.empty = out.path.empty();
@@ -80,7 +85,8 @@ bool TemplateReferences::ReadTarget(const Json& value, const FieldBinding& field
 
 void TemplateReferences::Resolve(std::vector<TemplateNode>& nodes) {
     m_children.assign(nodes.size(), {});
-    for (size_t i = 1; i < nodes.size(); ++i) m_children[static_cast<size_t>(nodes[i].parent)].push_back(static_cast<int>(i));
+    for (size_t i = 1; i < nodes.size(); ++i)
+        m_children[static_cast<size_t>(nodes[i].parent)].push_back(static_cast<int>(i));
     for (const Pending& pending : m_pending) {
         TemplateReferenceValue resolved{pending.field, {}, pending.where};
         bool allResolved = true;
@@ -88,24 +94,29 @@ void TemplateReferences::Resolve(std::vector<TemplateNode>& nodes) {
             allResolved = ResolveTarget(nodes, pending, i, resolved.targets.emplace_back()) && allResolved;
         }
         if (allResolved) {
-            nodes[static_cast<size_t>(pending.node)].components[pending.component].references.push_back(std::move(resolved));
+            nodes[static_cast<size_t>(pending.node)].components[pending.component].references.push_back(
+                std::move(resolved));
         }
     }
 }
 
-bool TemplateReferences::ResolveTarget(const std::vector<TemplateNode>& nodes, const Pending& pending, size_t index,
-                                       TemplateTarget& out) {
+bool TemplateReferences::ResolveTarget(const std::vector<TemplateNode>& nodes, const Pending& pending,
+                                       size_t index, TemplateTarget& out) {
     const Written& written = pending.targets[index];
-    if (written.empty) return true;
-    const std::string where = pending.field->isList() ? Indexed(pending.where, index) : pending.where;
+    if (written.empty)
+        return true;
+    const std::string where =
+        pending.field->isList() ? FieldPath::Indexed(pending.where, index) : pending.where;
     out.node = FindNode(nodes, pending.node, written.path);
     if (out.node == TemplateTarget::kNone) {
         Problem(where, "no object at '" + written.path + "'");
         return false;
     }
-    if (pending.field->kind() != FieldKind::Component) return true;
+    if (pending.field->kind() != FieldKind::Component)
+        return true;
     out.component = TemplateTarget::kFirstFitting;
-    if (!written.component) return true;
+    if (!written.component)
+        return true;
     const std::vector<TemplateComponent>& components = nodes[static_cast<size_t>(out.node)].components;
     for (size_t i = 0; i < components.size(); ++i) {
         if (components[i].type == written.component) {
@@ -117,7 +128,8 @@ bool TemplateReferences::ResolveTarget(const std::vector<TemplateNode>& nodes, c
     return false;
 }
 
-int TemplateReferences::FindNode(const std::vector<TemplateNode>& nodes, int from, std::string_view path) const {
+int TemplateReferences::FindNode(const std::vector<TemplateNode>& nodes, int from,
+                                 std::string_view path) const {
     int at = from;
     size_t start = 0;
     while (at != TemplateTarget::kNone && start <= path.size()) {

@@ -11,7 +11,8 @@ std::unique_ptr<Asset> Decode(AssetSource& source) {
 
 }  // namespace
 
-TextAsset::TextAsset(std::string_view path, std::string contents) : Asset(path), m_contents(std::move(contents)) {}
+TextAsset::TextAsset(std::string_view path, std::string contents)
+    : Asset(path), m_contents(std::move(contents)) {}
 
 const AssetKind& TextAsset::Kind() {
     static const AssetKind kind{"text", {".txt", ".json", ".bytes"}, &Decode};

@@ -28,7 +28,8 @@ PixelImage CopyPixels(SDL_Surface& rgba) {
     SDL_LockSurface(&rgba);
     const auto* source = static_cast<const uint8_t*>(rgba.pixels);
     for (int row = 0; row < rgba.h; ++row) {
-        std::memcpy(image.rgba.data() + rowBytes * static_cast<size_t>(row), source + rgba.pitch * row, rowBytes);
+        std::memcpy(image.rgba.data() + rowBytes * static_cast<size_t>(row), source + rgba.pitch * row,
+                    rowBytes);
     }
     SDL_UnlockSurface(&rgba);
     return image;

@@ -30,7 +30,8 @@ public:
 
     MultiAssetLoader(QirResMgr& mono, std::vector<std::string> paths);
 
-    void Start(OneFinished onOneFinish, std::function<void()> onAllFinish, std::function<void(float)> onTotalProgress);
+    void Start(OneFinished onOneFinish, std::function<void()> onAllFinish,
+               std::function<void(float)> onTotalProgress);
 
     bool isAllFinish() const { return m_IsAllFinish; }
     float totalProgress() const { return m_TotalProgress; }
@@ -39,7 +40,8 @@ private:
     void Reset();
     void RecordFinished(const std::string& path);
     void RecordProgress(const std::string& path, float progress);
-    static engine::Routine WaitForAll(std::shared_ptr<MultiAssetLoader> self, std::function<void()> onAllFinish);
+    static engine::Routine WaitForAll(std::shared_ptr<MultiAssetLoader> self,
+                                      std::function<void()> onAllFinish);
 
     QirResMgr* m_Mono;
     std::vector<std::string> m_Paths;

@@ -35,7 +35,8 @@ public:
     const std::vector<std::string>& GetAllBundleNames() const { return m_AllBundleNames; }
     // Null unless loaded.
     const QirAssetPackage* GetAssetBundle(std::string_view name) const;
-    void LoadAssetBundles(std::vector<std::string> names, bool includeDepends, std::function<void()> onFinish);
+    void LoadAssetBundles(std::vector<std::string> names, bool includeDepends,
+                          std::function<void()> onFinish);
     void InitDependencies(std::function<void()> onFinish);
     void LoadManifest(std::function<void(const QirAssetManifest*)> onFinish);
     // The name first, then its dependencies level by level, each once.
@@ -44,7 +45,8 @@ public:
     // Loads each package once, skipping empty paths and failures quietly, then calls
     // onFinishLoad with what was loaded, by path (empty when nothing was asked). A
     // package is a folder read on the spot, so this finishes within the call.
-    void LoadBundlesFromDisk(std::vector<std::string> paths, std::function<void(const PackageMap&)> onFinishLoad);
+    void LoadBundlesFromDisk(std::vector<std::string> paths,
+                             std::function<void(const PackageMap&)> onFinishLoad);
     std::string GetPath(std::string_view bundleName) const;
     bool TryGetAssetBundleName(std::string_view pathInResources, std::string& bundleName) const;
 

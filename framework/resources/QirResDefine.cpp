@@ -12,6 +12,8 @@ std::string QirResDefine::AssetBundleDataPath(const engine::ResourceRoot& root) 
     return StreamingAssetsPath(root) + std::string(ManifestBundleName) + "/";
 }
 
-std::string QirResDefine::MakeStreamingAssetsPathForWWW(std::string_view path) { return "file://" + std::string(path); }
+std::string QirResDefine::MakeStreamingAssetsPathForWWW(std::string_view path) {
+    return "file://" + std::string(path);
+}
 
 }  // namespace framework

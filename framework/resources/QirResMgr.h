@@ -29,11 +29,15 @@ public:
 
     template <class T>
     std::shared_ptr<T> Load(std::string_view path) {
-        if (path.empty()) return nullptr;
-        if (auto cached = CachedAsset(path)) return std::dynamic_pointer_cast<T>(cached);
+        if (path.empty())
+            return nullptr;
+        if (auto cached = CachedAsset(path))
+            return std::dynamic_pointer_cast<T>(cached);
         std::shared_ptr<T> asset = GetFromAssetBundle<T>(path);
-        if (!asset) asset = resources().Load<T>(engine::ResourcePath::WithoutExtension(path));
-        if (asset) m_AssetsDic.insert_or_assign(std::string(path), asset);
+        if (!asset)
+            asset = resources().Load<T>(engine::ResourcePath::WithoutExtension(path));
+        if (asset)
+            m_AssetsDic.insert_or_assign(std::string(path), asset);
         return asset;
     }
 
@@ -41,12 +45,15 @@ public:
     void LoadAsync(std::string_view path, std::function<void(std::shared_ptr<T>)> onFinish,
                    std::function<void(float)> onProgress = {}) {
         engine::Resources* builtIn = &resources();
-        AssetLoadInfo::Starter start = [builtIn](std::string_view requested) -> std::shared_ptr<engine::AssetRequest> {
+        AssetLoadInfo::Starter start =
+            [builtIn](std::string_view requested) -> std::shared_ptr<engine::AssetRequest> {
             return builtIn->LoadAsync<T>(requested);
         };
-        AssetLoadInfo::FinishCallback finish = [onFinish = std::move(onFinish)](const std::shared_ptr<engine::Asset>& asset) {
-            if (onFinish) onFinish(std::dynamic_pointer_cast<T>(asset));
-        };
+        AssetLoadInfo::FinishCallback finish =
+            [onFinish = std::move(onFinish)](const std::shared_ptr<engine::Asset>& asset) {
+                if (onFinish)
+                    onFinish(std::dynamic_pointer_cast<T>(asset));
+            };
         LoadAsyncUntyped(path, std::move(start), std::move(finish), std::move(onProgress));
     }
 
@@ -61,7 +68,8 @@ public:
     template <class T>
     std::shared_ptr<T> GetFromAssetBundle(std::string_view pathInResources) {
         const QirAssetPackage* package = LoadedPackageFor(pathInResources);
-        return package ? package->LoadAsset<T>(resources(), engine::ResourcePath::FileName(pathInResources)) : nullptr;
+        return package ? package->LoadAsset<T>(resources(), engine::ResourcePath::FileName(pathInResources))
+                       : nullptr;
     }
 
     size_t cachedCount() const { return m_AssetsDic.size(); }
@@ -72,8 +80,8 @@ private:
     // A live cached asset; a destroyed one is dropped.
     std::shared_ptr<engine::Asset> CachedAsset(std::string_view path);
     const QirAssetPackage* LoadedPackageFor(std::string_view pathInResources) const;
-    void LoadAsyncUntyped(std::string_view path, AssetLoadInfo::Starter start, AssetLoadInfo::FinishCallback onFinish,
-                          std::function<void(float)> onProgress);
+    void LoadAsyncUntyped(std::string_view path, AssetLoadInfo::Starter start,
+                          AssetLoadInfo::FinishCallback onFinish, std::function<void(float)> onProgress);
 
     std::unordered_map<std::string, std::shared_ptr<engine::Asset>> m_AssetsDic;
     std::unordered_map<std::string, std::shared_ptr<AssetLoadInfo>> m_LoadingAssetDic;

@@ -14,7 +14,8 @@ public:
     SpTools() = delete;
 
     // Nothing when either name is empty, the atlas is missing, or it has no such sprite.
-    static std::optional<engine::SpriteRef> GetSprite(std::string_view spriteName, std::string_view atlasName);
+    static std::optional<engine::SpriteRef> GetSprite(std::string_view spriteName,
+                                                      std::string_view atlasName);
 };
 
 }  // namespace framework

@@ -56,19 +56,22 @@ ComponentRegistry& Registry() {
 
 std::string PartJson(int group, int index) {
     const std::string next = index + 1 < kPartsPerGroup ? "../Part" + std::to_string(index + 1) : ".";
-    return R"({"name": "Part)" + std::to_string(index) + R"(", "transform": {"position": [)" + std::to_string(index) +
-           R"(, 0, 0]}, "components": [{"type": "Part", "fields": {"level": )" + std::to_string(group) +
+    return R"({"name": "Part)" + std::to_string(index) + R"(", "transform": {"position": [)" +
+           std::to_string(index) + R"(, 0, 0]}, "components": [{"type": "Part", "fields": {"level": )" +
+           std::to_string(group) +
            R"(, "speed": 1.5, "label": "铁门", "offset": [0, 1, 0], "sprite": {"atlas": "道具", "sprite": "1铁门1"},
-           "anchor": "../../Group0", "next": ")" + next + R"("}}]})";
+           "anchor": "../../Group0", "next": ")" +
+           next + R"("}}]})";
 }
 
 std::string FiftyObjectTemplate() {
     std::string groups;
     for (int group = 0; group < kGroups; ++group) {
         std::string parts;
-        for (int index = 0; index < kPartsPerGroup; ++index) parts += (index ? "," : "") + PartJson(group, index);
-        groups += std::string(group ? "," : "") + R"({"name": "Group)" + std::to_string(group) + R"(", "children": [)" +
-                  parts + "]}";
+        for (int index = 0; index < kPartsPerGroup; ++index)
+            parts += (index ? "," : "") + PartJson(group, index);
+        groups += std::string(group ? "," : "") + R"({"name": "Group)" + std::to_string(group) +
+                  R"(", "children": [)" + parts + "]}";
     }
     return R"({"formatVersion": 1, "root": {"name": "Room", "children": [)" + groups + "]}}";
 }
@@ -76,7 +79,8 @@ std::string FiftyObjectTemplate() {
 std::unique_ptr<Template> ReadFiftyObjectTemplate() {
     std::vector<std::string> problems;
     auto read = TemplateReader::Read("Bench/Room", FiftyObjectTemplate(), Registry(), problems);
-    if (!read || !problems.empty() || read->nodes().size() != 50) std::abort();
+    if (!read || !problems.empty() || read->nodes().size() != 50)
+        std::abort();
     return read;
 }
 
@@ -109,13 +113,15 @@ BENCHMARK(BM_ReadFiftyObjectTemplate)->Unit(benchmark::kMicrosecond);
 
 void BM_CachedSynchronousLoad(benchmark::State& state) {
     std::string folder = (std::filesystem::temp_directory_path() / "hv-resources-bench-XXXXXX").string();
-    if (!mkdtemp(folder.data())) std::abort();
+    if (!mkdtemp(folder.data()))
+        std::abort();
     std::filesystem::create_directories(std::filesystem::path(folder) / "Config");
     std::ofstream(std::filesystem::path(folder) / "Config" / "notes.txt") << "hello";
     {
         Engine engine;
         Resources resources(engine, ResourcesDef{{folder}, &Registry()});
-        if (!resources.Load<TextAsset>("Config/notes")) std::abort();
+        if (!resources.Load<TextAsset>("Config/notes"))
+            std::abort();
         for (auto _ : state) benchmark::DoNotOptimize(resources.Load<TextAsset>("Config/notes"));
     }
     std::filesystem::remove_all(folder);

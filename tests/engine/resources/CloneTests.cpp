@@ -83,16 +83,18 @@ TEST_F(CloneTest, LeavesOutUnregisteredComponentsAndEmptiesReferencesToThem) {
     GameObject* copy = Instantiator::Clone(*m_dialog, Def());
     EXPECT_EQ(copy->transform().Find("Body")->gameObject().GetComponent<Unregistered>(), nullptr);
     EXPECT_TRUE(copy->GetComponent<Panel>()->m_anyOnBody.IsNull());
-    EXPECT_TRUE(m_log.Contains(LogSeverity::Warning, "Clone of 'Body': engine::test::(anonymous namespace)::Unregistered "
-                                                      "is not registered and was left out"));
+    EXPECT_TRUE(m_log.Contains(LogSeverity::Warning,
+                               "Clone of 'Body': engine::test::(anonymous namespace)::Unregistered "
+                               "is not registered and was left out"));
 }
 
 TEST_F(CloneTest, HooksOfTheCopyRunOnceItIsCompleteInHierarchyOrder) {
     m_panel->SetEnabled(true);
     HookRecorder::HookLog().clear();
     GameObject* copy = Instantiator::Clone(*m_dialog, Def());
-    EXPECT_EQ(HookRecorder::HookLog(), (std::vector<std::string>{"Awake Dialog(Clone)", "OnEnable Dialog(Clone)",
-                                                                 "Awake Body", "OnEnable Body"}));
+    EXPECT_EQ(HookRecorder::HookLog(),
+              (std::vector<std::string>{"Awake Dialog(Clone)", "OnEnable Dialog(Clone)", "Awake Body",
+                                        "OnEnable Body"}));
     EXPECT_TRUE(copy->GetComponent<Panel>()->m_sawReferencesInAwake);
 }
 

@@ -56,10 +56,12 @@ INSTANTIATE_TEST_SUITE_P(
         ConfinementCase{"Plain", "Props/ok", "inside", ""},
         ConfinementCase{"SymlinkInsideTheRoot", "Props/alias", "inside", ""},
         ConfinementCase{"Missing", "Props/none", nullptr, ""},
-        ConfinementCase{"ClimbsOut", "../secret", nullptr, "Resources: refused path '../secret': it climbs out with '..'"},
+        ConfinementCase{"ClimbsOut", "../secret", nullptr,
+                        "Resources: refused path '../secret': it climbs out with '..'"},
         ConfinementCase{"ClimbsOutHalfway", "Props/../../secret", nullptr, "it climbs out with '..'"},
         ConfinementCase{"Absolute", (fs::temp_directory_path() / "x").string(), nullptr, "it is absolute"},
-        ConfinementCase{"Backslash", "Props\\ok", nullptr, "refused path 'Props\\ok': it contains a backslash"},
+        ConfinementCase{"Backslash", "Props\\ok", nullptr,
+                        "refused path 'Props\\ok': it contains a backslash"},
         ConfinementCase{"NulByte", std::string("Props/ok\0.png", 13), nullptr,
                         "refused path 'Props/ok\\x00.png': it contains a NUL byte"},
         ConfinementCase{"EmptyPart", "Props//ok", nullptr, "it has an empty part"},
@@ -68,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
         ConfinementCase{"Empty", "", nullptr, "it is empty"},
         ConfinementCase{"SymlinkedFileOut", "Props/escape", nullptr,
                         "refused path 'Props/escape': it leads out of the resource root"},
-        ConfinementCase{"SymlinkedFolderOut", "Props/door/secret", nullptr, "it leads out of the resource root"}),
+        ConfinementCase{"SymlinkedFolderOut", "Props/door/secret", nullptr,
+                        "it leads out of the resource root"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ResourceFixture, LoadAllSkipsAFileThatLeadsOutOfTheRoot) {
@@ -101,7 +104,8 @@ TEST(ResourcePathTest, StripsOnlyTheTrailingExtension) {
 
 TEST(ResourceRootTest, DefaultsToTheResourcesBesideTheExecutablesFolder) {
     const fs::path executable = fs::read_symlink("/proc/self/exe");
-    EXPECT_EQ(ResourceRoot::DefaultFolder(), (executable.parent_path() / ".." / "assets" / "Resources").lexically_normal());
+    EXPECT_EQ(ResourceRoot::DefaultFolder(),
+              (executable.parent_path() / ".." / "assets" / "Resources").lexically_normal());
 }
 
 TEST(ResourceRootTest, AMissingFolderIsReportedAndFindsNothing) {

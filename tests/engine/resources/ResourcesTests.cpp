@@ -133,7 +133,8 @@ TEST_F(ResourcesTest, AnAsyncLoadFinishesInALaterFrameAndSharesTheCache) {
 TEST_F(ResourcesTest, AsyncLoadsFinishInTheOrderTheyWereAskedFor) {
     // Broken files log as they are read, which shows the order.
     for (const char* name : {"c", "a", "b"}) Write(std::string("Config/") + name + ".json", "{");
-    for (const char* name : {"c", "a", "b"}) (void)resources().LoadAsync<JsonAsset>(std::string("Config/") + name);
+    for (const char* name : {"c", "a", "b"})
+        (void)resources().LoadAsync<JsonAsset>(std::string("Config/") + name);
     Step();
     std::vector<std::string> order;
     for (const auto& entry : m_log.Entries()) order.push_back(entry.line.substr(0, entry.line.find(':')));

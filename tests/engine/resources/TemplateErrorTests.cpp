@@ -17,7 +17,9 @@ struct BrokenCase {
 };
 
 // Wraps a root object in a valid header.
-std::string WithRoot(const char* root) { return std::string(R"({"formatVersion": 1, "root": )") + root + "}"; }
+std::string WithRoot(const char* root) {
+    return std::string(R"({"formatVersion": 1, "root": )") + root + "}";
+}
 
 class BrokenTemplateTest : public ResourceFixture, public ::testing::WithParamInterface<BrokenCase> {};
 
@@ -34,7 +36,8 @@ const std::string kWrongType = WithRoot(R"({"children": [{"name": "Lid"}, {"name
 const std::string kUnknownComponent = WithRoot(R"({"children": [{}, {"components": [{"type": "Nope"}]}]})");
 const std::string kUnknownField = WithRoot(R"({"components": [{"type": "Body", "fields": {"wieght": 3}}]})");
 const std::string kUnknownKey = WithRoot(R"({"children": [{"nmae": "Lid"}]})");
-const std::string kDangling = WithRoot(R"({"components": [{"type": "Panel", "fields": {"okButton": "Buttons/Missing",
+const std::string kDangling =
+    WithRoot(R"({"components": [{"type": "Panel", "fields": {"okButton": "Buttons/Missing",
     "buttons": ["..", "Body"]}}], "children": [{"name": "Body", "components": [{"type": "Body"}]}]})");
 const std::string kMissingComponent = WithRoot(R"({"components": [{"type": "Panel", "fields":
     {"body": {"path": "Body", "component": "EveryField"}, "anyOnBody": {"path": "Body", "component": "Nope"}}}],
@@ -48,43 +51,64 @@ const std::string kBadNode = WithRoot(R"({"name": 7, "layer": 40, "transform": {
 INSTANTIATE_TEST_SUITE_P(
     Templates, BrokenTemplateTest,
     ::testing::Values(
-        BrokenCase{"MalformedJson", "{\"formatVersion\": 1,\n \"root\": {\"name\": }}",
-                   {"Props/1铁门1: malformed JSON at line 2, column 19"}, false},
-        BrokenCase{"WrongVersion", R"({"formatVersion": 2, "root": {}})",
-                   {"Props/1铁门1: formatVersion: expected 1, found 2"}, false},
+        BrokenCase{"MalformedJson",
+                   "{\"formatVersion\": 1,\n \"root\": {\"name\": }}",
+                   {"Props/1铁门1: malformed JSON at line 2, column 19"},
+                   false},
+        BrokenCase{"WrongVersion",
+                   R"({"formatVersion": 2, "root": {}})",
+                   {"Props/1铁门1: formatVersion: expected 1, found 2"},
+                   false},
         BrokenCase{"NoVersion", R"({"root": {}})", {"Props/1铁门1: formatVersion: missing"}, false},
-        BrokenCase{"NoRoot", R"({"formatVersion": 1, "rot": {}})",
-                   {"Props/1铁门1: rot: unknown key", "Props/1铁门1: root: missing"}, false},
-        BrokenCase{"RootNotAnObject", R"({"formatVersion": 1, "root": []})",
-                   {"Props/1铁门1: root: expected an object"}, false},
-        BrokenCase{"WrongType", kWrongType.c_str(),
-                   {"Props/1铁门1: root/children[1]/components[0] (SpriteRenderer).sortingOrder: expected a number"},
+        BrokenCase{"NoRoot",
+                   R"({"formatVersion": 1, "rot": {}})",
+                   {"Props/1铁门1: rot: unknown key", "Props/1铁门1: root: missing"},
+                   false},
+        BrokenCase{"RootNotAnObject",
+                   R"({"formatVersion": 1, "root": []})",
+                   {"Props/1铁门1: root: expected an object"},
+                   false},
+        BrokenCase{
+            "WrongType",
+            kWrongType.c_str(),
+            {"Props/1铁门1: root/children[1]/components[0] (SpriteRenderer).sortingOrder: expected a number"},
+            true},
+        BrokenCase{"UnknownComponent",
+                   kUnknownComponent.c_str(),
+                   {"Props/1铁门1: root/children[1]/components[0]: unknown component 'Nope'"},
                    true},
-        BrokenCase{"UnknownComponent", kUnknownComponent.c_str(),
-                   {"Props/1铁门1: root/children[1]/components[0]: unknown component 'Nope'"}, true},
-        BrokenCase{"UnknownField", kUnknownField.c_str(),
-                   {"Props/1铁门1: root/components[0] (Body).wieght: unknown field"}, true},
-        BrokenCase{"UnknownKey", kUnknownKey.c_str(), {"Props/1铁门1: root/children[0].nmae: unknown key"}, true},
-        BrokenCase{"DanglingReference", kDangling.c_str(),
+        BrokenCase{"UnknownField",
+                   kUnknownField.c_str(),
+                   {"Props/1铁门1: root/components[0] (Body).wieght: unknown field"},
+                   true},
+        BrokenCase{
+            "UnknownKey", kUnknownKey.c_str(), {"Props/1铁门1: root/children[0].nmae: unknown key"}, true},
+        BrokenCase{"DanglingReference",
+                   kDangling.c_str(),
                    {"Props/1铁门1: root/components[0] (Panel).buttons[0]: no object at '..'",
                     "Props/1铁门1: root/components[0] (Panel).okButton: no object at 'Buttons/Missing'"},
                    true},
-        BrokenCase{"MissingComponent", kMissingComponent.c_str(),
+        BrokenCase{"MissingComponent",
+                   kMissingComponent.c_str(),
                    {"Props/1铁门1: root/components[0] (Panel).anyOnBody: unknown component 'Nope'",
                     "Props/1铁门1: root/components[0] (Panel).body: 'Body' has no component EveryField"},
                    true},
-        BrokenCase{"BadValues", kBadValues.c_str(),
-                   {"Props/1铁门1: root/components[0] (EveryField).clip: '../Sounds/hit' is not a resource path: "
-                    "it climbs out with '..'",
-                    "Props/1铁门1: root/components[0] (EveryField).count: expected a whole number",
-                    "Props/1铁门1: root/components[0] (EveryField).mode: expected one of Simple, Sliced, Filled",
-                    "Props/1铁门1: root/components[0] (EveryField).numbers[1]: expected a number",
-                    "Props/1铁门1: root/components[0] (EveryField).on: expected true or false",
-                    "Props/1铁门1: root/components[0] (EveryField).size: expected [x, y]",
-                    "Props/1铁门1: root/components[0] (EveryField).sprite: expected {\"atlas\": \"…\", \"sprite\": \"…\"}",
-                    "Props/1铁门1: root/components[0] (EveryField).tint: expected [r, g, b, a] or \"#RRGGBB(AA)\""},
-                   true},
-        BrokenCase{"BadNode", kBadNode.c_str(),
+        BrokenCase{
+            "BadValues",
+            kBadValues.c_str(),
+            {"Props/1铁门1: root/components[0] (EveryField).clip: '../Sounds/hit' is not a resource path: "
+             "it climbs out with '..'",
+             "Props/1铁门1: root/components[0] (EveryField).count: expected a whole number",
+             "Props/1铁门1: root/components[0] (EveryField).mode: expected one of Simple, Sliced, Filled",
+             "Props/1铁门1: root/components[0] (EveryField).numbers[1]: expected a number",
+             "Props/1铁门1: root/components[0] (EveryField).on: expected true or false",
+             "Props/1铁门1: root/components[0] (EveryField).size: expected [x, y]",
+             "Props/1铁门1: root/components[0] (EveryField).sprite: expected {\"atlas\": \"…\", \"sprite\": "
+             "\"…\"}",
+             "Props/1铁门1: root/components[0] (EveryField).tint: expected [r, g, b, a] or \"#RRGGBB(AA)\""},
+            true},
+        BrokenCase{"BadNode",
+                   kBadNode.c_str(),
                    {"Props/1铁门1: root.name: expected a text",
                     "Props/1铁门1: root.layer: expected a whole number from 0 to 31",
                     "Props/1铁门1: root.transform.position: expected [x, y, z]",

@@ -59,7 +59,8 @@ TEST_F(TemplateFieldTest, SetsEveryKindOfField) {
     EXPECT_EQ(fields->m_numbers, (std::vector<int>{3, 1, 2}));
     EXPECT_EQ(fields->m_words, (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(fields->m_modes, (std::vector<DrawMode>{DrawMode::Sliced, DrawMode::Simple}));
-    EXPECT_EQ(fields->m_colors, (std::vector<Color>{Color(0, 1, 0, 0.5f), Color(0, 0, 1, 1), Color(1, 1, 1, 1)}));
+    EXPECT_EQ(fields->m_colors,
+              (std::vector<Color>{Color(0, 1, 0, 0.5f), Color(0, 0, 1, 1), Color(1, 1, 1, 1)}));
     EXPECT_EQ(fields->m_sprites, (std::vector<SpriteRef>{{"MainUI", "btn_red"}, {}}));
     EXPECT_EQ(m_log.Count(LogSeverity::Error), 0u);
 }
@@ -122,13 +123,18 @@ TEST(ComponentRegistryTest, RefusesASecondRegistrationOfANameOrAClassAndDuplicat
     ComponentRegistry registry;
     EXPECT_TRUE(registry.Register<Body>("Body").Field("weight", &Body::m_weight).accepted());
     EXPECT_FALSE(registry.Register<Panel>("Body").accepted());
-    EXPECT_TRUE(log.Contains(LogSeverity::Error, "ComponentRegistry: a component named 'Body' is already registered"));
+    EXPECT_TRUE(log.Contains(LogSeverity::Error,
+                             "ComponentRegistry: a component named 'Body' is already registered"));
     EXPECT_FALSE(registry.Register<Body>("Body2").accepted());
-    EXPECT_TRUE(log.Contains(LogSeverity::Error, "ComponentRegistry: 'Body2' is already registered as 'Body'"));
+    EXPECT_TRUE(
+        log.Contains(LogSeverity::Error, "ComponentRegistry: 'Body2' is already registered as 'Body'"));
     EXPECT_EQ(registry.size(), 1u);
 
-    registry.Register<EveryField>("EveryField").Field("count", &EveryField::m_count).Field("count", &EveryField::m_speed);
-    EXPECT_TRUE(log.Contains(LogSeverity::Error, "ComponentRegistry: 'EveryField' already has a field 'count'"));
+    registry.Register<EveryField>("EveryField")
+        .Field("count", &EveryField::m_count)
+        .Field("count", &EveryField::m_speed);
+    EXPECT_TRUE(
+        log.Contains(LogSeverity::Error, "ComponentRegistry: 'EveryField' already has a field 'count'"));
     EXPECT_EQ(registry.Find("EveryField")->fields().size(), 1u);
     EXPECT_EQ(registry.Find("EveryField")->FindField("count")->kind(), FieldKind::Int);
 }

@@ -67,17 +67,22 @@ TEST_F(TemplateReferenceTest, TwoInstancesPointIntoTheirOwnTrees) {
     auto source = LoadTemplate("UI/dialog", kDialog);
     GameObject* first = Instantiator::Instantiate(*source, scene());
     GameObject* second = Instantiator::Instantiate(*source, scene());
-    EXPECT_EQ(second->GetComponent<Panel>()->m_okButton.Get(), &second->transform().Find("Buttons/OkButton")->gameObject());
+    EXPECT_EQ(second->GetComponent<Panel>()->m_okButton.Get(),
+              &second->transform().Find("Buttons/OkButton")->gameObject());
     EXPECT_NE(second->GetComponent<Panel>()->m_okButton, first->GetComponent<Panel>()->m_okButton);
 }
 
 TEST_F(TemplateReferenceTest, HooksRunInHierarchyOrderWithEveryReferenceAlreadySet) {
     GameObject* dialog = Spawn(kDialog);
-    EXPECT_EQ(HookRecorder::HookLog(), (std::vector<std::string>{
-                                           "Awake Dialog(Clone)", "OnEnable Dialog(Clone)", "Awake Body",
-                                           "OnEnable Body", "Awake CancelButton", "OnEnable CancelButton"}));
+    EXPECT_EQ(HookRecorder::HookLog(),
+              (std::vector<std::string>{"Awake Dialog(Clone)", "OnEnable Dialog(Clone)", "Awake Body",
+                                        "OnEnable Body", "Awake CancelButton", "OnEnable CancelButton"}));
     EXPECT_TRUE(dialog->GetComponent<Panel>()->m_sawReferencesInAwake);
-    EXPECT_TRUE(dialog->transform().Find("Buttons/CancelButton")->gameObject().GetComponent<Panel>()->m_sawReferencesInAwake);
+    EXPECT_TRUE(dialog->transform()
+                    .Find("Buttons/CancelButton")
+                    ->gameObject()
+                    .GetComponent<Panel>()
+                    ->m_sawReferencesInAwake);
 }
 
 TEST_F(TemplateReferenceTest, AnInactiveRootWakesOnlyWhenActivated) {
@@ -86,7 +91,8 @@ TEST_F(TemplateReferenceTest, AnInactiveRootWakesOnlyWhenActivated) {
     EXPECT_FALSE(body->activeSelf());
     EXPECT_TRUE(HookRecorder::HookLog().empty());
     body->SetActive(true);
-    EXPECT_EQ(HookRecorder::HookLog(), (std::vector<std::string>{"Awake Body(Clone)", "OnEnable Body(Clone)"}));
+    EXPECT_EQ(HookRecorder::HookLog(),
+              (std::vector<std::string>{"Awake Body(Clone)", "OnEnable Body(Clone)"}));
 }
 
 TEST_F(TemplateReferenceTest, AReferenceNoComponentFitsReadsNullAndIsReportedOnce) {

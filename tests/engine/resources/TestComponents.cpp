@@ -50,7 +50,8 @@ void RegisterTestComponents(ComponentRegistry& registry) {
         .Field("anyOnBody", &Panel::m_anyOnBody)
         .Field("buttons", &Panel::m_buttons)
         .Field("bodies", &Panel::m_bodies);
-    registry.Register<SpriteRenderer>("SpriteRenderer").Field("sortingOrder", &SpriteRenderer::m_sortingOrder);
+    registry.Register<SpriteRenderer>("SpriteRenderer")
+        .Field("sortingOrder", &SpriteRenderer::m_sortingOrder);
 }
 
 }  // namespace engine::test

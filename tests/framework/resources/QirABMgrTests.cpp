@@ -41,7 +41,8 @@ protected:
     void WritePackages() {
         WriteStreaming("AssetBundles/AssetBundles/package.json",
                        R"({"formatVersion": 1, "assets": ["AssetBundleManifest.json"]})");
-        WriteStreaming("AssetBundles/AssetBundles/AssetBundleManifest.json", R"({"formatVersion": 1, "packages": [
+        WriteStreaming("AssetBundles/AssetBundles/AssetBundleManifest.json",
+                       R"({"formatVersion": 1, "packages": [
             {"name": "props", "dependencies": ["common", "base"]},
             {"name": "common", "dependencies": ["base"]},
             {"name": "base", "dependencies": ["common"]},
@@ -56,15 +57,17 @@ protected:
     std::vector<std::string> InfoLines() const {
         std::vector<std::string> lines;
         for (const auto& entry : m_log.Entries()) {
-            if (entry.severity != LogSeverity::Warning) lines.push_back(entry.line);
+            if (entry.severity != LogSeverity::Warning)
+                lines.push_back(entry.line);
         }
         return lines;
     }
 };
 
 TEST_F(QirABMgrTest, ReadsThePathMapOnInitAndLooksPathsUp) {
-    Write("Config/build_info_temp.txt",
-          "Props/1铁门1.json|props\nProps/1铁门1.txt|other\nUI/v1.2/Panel.json|ui\nUI/v1.2/Panel.json|late\n");
+    Write(
+        "Config/build_info_temp.txt",
+        "Props/1铁门1.json|props\nProps/1铁门1.txt|other\nUI/v1.2/Panel.json|ui\nUI/v1.2/Panel.json|late\n");
     std::string bundle;
     EXPECT_TRUE(mgr().TryGetAssetBundleName("Props/1铁门1", bundle));
     EXPECT_EQ(bundle, "props") << "without an extension the first line of that name wins";
@@ -74,7 +77,8 @@ TEST_F(QirABMgrTest, ReadsThePathMapOnInitAndLooksPathsUp) {
     EXPECT_EQ(bundle, "ui");
     EXPECT_TRUE(mgr().TryGetAssetBundleName("UI/v1.2/Panel.json", bundle));
     EXPECT_EQ(bundle, "ui");
-    EXPECT_TRUE(m_log.Contains(LogSeverity::Warning, "'UI/v1.2/Panel.json' is listed twice; the first line holds"));
+    EXPECT_TRUE(
+        m_log.Contains(LogSeverity::Warning, "'UI/v1.2/Panel.json' is listed twice; the first line holds"));
     EXPECT_FALSE(mgr().TryGetAssetBundleName("Props/2铁门2", bundle));
     EXPECT_FALSE(mgr().TryGetAssetBundleName("", bundle));
 }
@@ -109,8 +113,9 @@ TEST_F(QirABMgrTest, LoadsAllPackagesAndTheMappedPathsComeFromThem) {
     Write("Props/1铁门1.txt", "built in");
     engine().scene().CreateGameObject("loader").AddComponent<BundleLoader>()->Run();
     Step();
-    EXPECT_EQ(InfoLines(), (std::vector<std::string>{"初始化 AssetBundle 的依赖", "开始加载 AssetBundle, count = 4",
-                                                     "AssetBundle 加载完毕, count = 3"}));
+    EXPECT_EQ(InfoLines(),
+              (std::vector<std::string>{"初始化 AssetBundle 的依赖", "开始加载 AssetBundle, count = 4",
+                                        "AssetBundle 加载完毕, count = 3"}));
     ASSERT_NE(mgr().GetAssetBundle("props"), nullptr);
     EXPECT_EQ(mgr().GetAssetBundle("props")->dependencies(), (std::vector<std::string>{"common"}));
     EXPECT_NE(mgr().GetAssetBundle("base"), nullptr);
@@ -124,16 +129,18 @@ TEST_F(QirABMgrTest, LoadsAllPackagesAndTheMappedPathsComeFromThem) {
 TEST_F(QirABMgrTest, WithoutAManifestTheLoadEndsAtOnceAndSaysSo) {
     engine().scene().CreateGameObject("loader").AddComponent<BundleLoader>()->Run();
     Step();
-    EXPECT_EQ(InfoLines(), (std::vector<std::string>{"初始化 AssetBundle 的依赖", "AssetBundleManifest 获取失败",
-                                                     "AssetBundle 加载完毕, count = 0"}));
+    EXPECT_EQ(InfoLines(),
+              (std::vector<std::string>{"初始化 AssetBundle 的依赖", "AssetBundleManifest 获取失败",
+                                        "AssetBundle 加载完毕, count = 0"}));
     EXPECT_TRUE(mgr().GetAllBundleNames().empty());
 }
 
 TEST_F(QirABMgrTest, AManifestNamingAFolderOutsideThePackagesIsRefused) {
     WriteStreaming("AssetBundles/AssetBundles/package.json",
                    R"({"formatVersion": 1, "assets": ["AssetBundleManifest.json"]})");
-    WriteStreaming("AssetBundles/AssetBundles/AssetBundleManifest.json",
-                   R"({"formatVersion": 1, "packages": [{"name": "props", "dependencies": ["../../Resources"]}]})");
+    WriteStreaming(
+        "AssetBundles/AssetBundles/AssetBundleManifest.json",
+        R"({"formatVersion": 1, "packages": [{"name": "props", "dependencies": ["../../Resources"]}]})");
     bool initialised = false;
     mgr().InitDependencies([&] { initialised = true; });
     EXPECT_TRUE(initialised);
@@ -142,7 +149,8 @@ TEST_F(QirABMgrTest, AManifestNamingAFolderOutsideThePackagesIsRefused) {
 }
 
 TEST_F(QirABMgrTest, APackageListingAFileOutsideItsFolderIsNotLoaded) {
-    WriteStreaming("AssetBundles/evil/package.json", R"({"formatVersion": 1, "assets": ["../props/1铁门1.txt"]})");
+    WriteStreaming("AssetBundles/evil/package.json",
+                   R"({"formatVersion": 1, "assets": ["../props/1铁门1.txt"]})");
     WriteStreaming("AssetBundles/good/package.json", R"({"formatVersion": 1, "assets": ["a.txt"]})");
     WriteStreaming("AssetBundles/good/a.txt", "a");
     WriteStreaming("outside/package.json", R"({"formatVersion": 1})");

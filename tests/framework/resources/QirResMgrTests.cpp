@@ -78,8 +78,8 @@ TEST_F(QirResMgrTest, TwoAsyncRequestsForOnePathShareOneLoadAndTheFirstIsCalledF
         "Config/notes", [&](std::shared_ptr<TextAsset> asset) { calls.push_back("first " + asset->text()); },
         [&](float p) { progress.push_back(p); });
     mgr().LoadAsync<TextAsset>("Config/notes", [&](std::shared_ptr<TextAsset> asset) {
-        calls.push_back("second " + std::to_string(mgr().cachedCount()) + " " + std::to_string(mgr().loadingCount()) +
-                        " " + asset->text());
+        calls.push_back("second " + std::to_string(mgr().cachedCount()) + " " +
+                        std::to_string(mgr().loadingCount()) + " " + asset->text());
     });
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(mgr().loadingCount(), 1u);
@@ -95,9 +95,11 @@ TEST_F(QirResMgrTest, AnAsyncRequestForACachedOrEmptyPathIsAnsweredAtOnce) {
     auto cached = mgr().Load<TextAsset>("Config/notes");
     std::vector<std::string> calls;
     mgr().LoadAsync<TextAsset>(
-        "Config/notes", [&](std::shared_ptr<TextAsset> asset) { calls.push_back(asset == cached ? "cached" : "other"); },
+        "Config/notes",
+        [&](std::shared_ptr<TextAsset> asset) { calls.push_back(asset == cached ? "cached" : "other"); },
         [&](float p) { calls.push_back("progress " + std::to_string(p)); });
-    mgr().LoadAsync<TextAsset>("", [&](std::shared_ptr<TextAsset> asset) { calls.push_back(asset ? "asset" : "null"); });
+    mgr().LoadAsync<TextAsset>(
+        "", [&](std::shared_ptr<TextAsset> asset) { calls.push_back(asset ? "asset" : "null"); });
     EXPECT_EQ(calls, (std::vector<std::string>{"progress 1.000000", "cached", "null"}));
 }
 
@@ -127,10 +129,12 @@ TEST_F(QirResMgrTest, AMultiLoadWithAMissingPathStillFinishes) {
     }
     int finished = 0;
     std::vector<float> totals;
-    mgr().LoadMultiAsync(loadInfo, [&] { ++finished; }, [&](float total) { totals.push_back(total); });
+    mgr().LoadMultiAsync(
+        loadInfo, [&] { ++finished; }, [&](float total) { totals.push_back(total); });
     for (int frame = 0; frame < 4; ++frame) Step();
     EXPECT_EQ(finished, 1);
-    EXPECT_EQ(received, (std::map<std::string, std::string>{{"Config/a", "a"}, {"Config/b", "b"}, {"Config/missing", "null"}}));
+    EXPECT_EQ(received, (std::map<std::string, std::string>{
+                            {"Config/a", "a"}, {"Config/b", "b"}, {"Config/missing", "null"}}));
     ASSERT_FALSE(totals.empty());
     EXPECT_EQ(totals.back(), 1.0f);
 

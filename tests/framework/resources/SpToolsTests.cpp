@@ -63,7 +63,8 @@ TEST_F(SpToolsTest, ATextureHandleHandsOutTheTexturesItsTemplateLists) {
     engine::Resources withRegistry(engine(), def);
     auto source = withRegistry.Load<engine::Template>("UI/Prefabs/Backdrop");
     ASSERT_NE(source, nullptr);
-    auto* handle = engine::Instantiator::Instantiate(*source, engine().scene())->GetComponent<QirTextureHandle>();
+    auto* handle =
+        engine::Instantiator::Instantiate(*source, engine().scene())->GetComponent<QirTextureHandle>();
     ASSERT_NE(handle, nullptr);
     auto fg = handle->GetTexture("fg");
     ASSERT_NE(fg, nullptr);
