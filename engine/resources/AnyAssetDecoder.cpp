@@ -18,8 +18,7 @@ constexpr std::string_view kJson = ".json";
 
 std::unique_ptr<Asset> DecodeJson(AssetSource& source, const AssetKind*& decodedAs) {
     std::unique_ptr<nlohmann::json> document = JsonText::ParseLogged(source.path, source.bytes);
-    if (!document)
-        return nullptr;
+    if (!document) return nullptr;
     if (!TemplateReader::LooksLikeTemplate(*document)) {
         decodedAs = &JsonAsset::Kind();
         return std::make_unique<JsonAsset>(source.path, std::move(source.bytes), std::move(document));
@@ -40,18 +39,14 @@ std::span<const AssetKind* const> AnyAssetDecoder::KindsFor(std::string_view ext
     static const std::array<const AssetKind*, 1> kText{&TextAsset::Kind()};
     static const std::array<const AssetKind*, 1> kTexture{&Texture::Kind()};
     static const std::array<const AssetKind*, 1> kClip{&AudioClip::Kind()};
-    if (extension == kJson)
-        return kJsonKinds;
-    if (extension == ".png")
-        return kTexture;
-    if (extension == ".wav")
-        return kClip;
+    if (extension == kJson) return kJsonKinds;
+    if (extension == ".png") return kTexture;
+    if (extension == ".wav") return kClip;
     return kText;
 }
 
 std::unique_ptr<Asset> AnyAssetDecoder::Decode(AssetSource& source, const AssetKind*& decodedAs) {
-    if (source.extension == kJson)
-        return DecodeJson(source, decodedAs);
+    if (source.extension == kJson) return DecodeJson(source, decodedAs);
     decodedAs = KindsFor(source.extension).front();
     return decodedAs->decode(source);
 }

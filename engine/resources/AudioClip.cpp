@@ -44,8 +44,7 @@ std::unique_ptr<Asset> Decode(AssetSource& source) {
     std::vector<uint8_t> samples(buffer, buffer + length);
     SDL_FreeWAV(buffer);
     const std::optional<AudioClip::SampleFormat> sample = SampleFormatOf(spec.format);
-    if (!sample || spec.channels == 0 || spec.freq <= 0)
-        return Fail(source, "unsupported sample format");
+    if (!sample || spec.channels == 0 || spec.freq <= 0) return Fail(source, "unsupported sample format");
     const AudioClip::Format format{*sample, spec.freq, spec.channels};
     return std::make_unique<AudioClip>(source.path, format, std::move(samples));
 }

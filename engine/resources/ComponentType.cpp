@@ -14,8 +14,7 @@ std::unique_ptr<Component> ComponentType::Create() const {
 
 const FieldBinding* ComponentType::FindField(std::string_view name) const {
     for (const auto& field : m_fields) {
-        if (field->name() == name)
-            return field.get();
+        if (field->name() == name) return field.get();
     }
     return nullptr;
 }

@@ -52,8 +52,7 @@ public:
 
 private:
     void Add(std::unique_ptr<FieldBinding> field) {
-        if (m_type)
-            m_type->AddField(std::move(field));
+        if (m_type) m_type->AddField(std::move(field));
     }
 
     ComponentType* m_type;

@@ -4,8 +4,7 @@ namespace engine {
 
 std::optional<int> EnumTable::ValueOf(std::string_view name) const {
     for (const auto& [member, value] : m_members) {
-        if (member == name)
-            return value;
+        if (member == name) return value;
     }
     return std::nullopt;
 }
@@ -13,8 +12,7 @@ std::optional<int> EnumTable::ValueOf(std::string_view name) const {
 std::string EnumTable::NameList() const {
     std::string list;
     for (const auto& [member, value] : m_members) {
-        if (!list.empty())
-            list += ", ";
+        if (!list.empty()) list += ", ";
         list += member;
     }
     return list;

@@ -23,20 +23,17 @@ Result Fail(std::string& problem, std::string what) {
 }
 
 std::optional<float> FiniteNumber(const Json& value) {
-    if (!value.is_number())
-        return std::nullopt;
+    if (!value.is_number()) return std::nullopt;
     const float number = value.get<float>();
     return std::isfinite(number) ? std::optional<float>(number) : std::nullopt;
 }
 
 // Exactly `count` finite numbers.
 bool ReadNumbers(const Json& value, size_t count, float* out) {
-    if (!value.is_array() || value.size() != count)
-        return false;
+    if (!value.is_array() || value.size() != count) return false;
     for (size_t i = 0; i < count; ++i) {
         const std::optional<float> number = FiniteNumber(value[i]);
-        if (!number)
-            return false;
+        if (!number) return false;
         out[i] = *number;
     }
     return true;
@@ -50,41 +47,33 @@ Result ReadInt(const Json& value, std::string& problem) {
                 ? value.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int>::max())
                 : value.get<int64_t>() >= std::numeric_limits<int>::min() &&
                       value.get<int64_t>() <= std::numeric_limits<int>::max();
-        if (fits)
-            return static_cast<int>(value.get<int64_t>());
+        if (fits) return static_cast<int>(value.get<int64_t>());
         return Fail(problem, "the number is out of range");
     }
     return Fail(problem, value.is_number() ? "expected a whole number" : "expected a number");
 }
 
 Result ReadFloat(const Json& value, std::string& problem) {
-    if (auto number = FiniteNumber(value))
-        return *number;
+    if (auto number = FiniteNumber(value)) return *number;
     return Fail(problem, value.is_number() ? "the number is out of range" : "expected a number");
 }
 
 std::optional<int> HexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return std::nullopt;
 }
 
 std::optional<Color> ParseHexColor(const std::string& text) {
-    if (text.empty() || text.front() != '#')
-        return std::nullopt;
+    if (text.empty() || text.front() != '#') return std::nullopt;
     const size_t digits = text.size() - 1;
-    if (digits != kHexDigitsRgb && digits != kHexDigitsRgba)
-        return std::nullopt;
+    if (digits != kHexDigitsRgb && digits != kHexDigitsRgba) return std::nullopt;
     float channels[4] = {1.0f, 1.0f, 1.0f, 1.0f};
     for (size_t channel = 0; channel < digits / 2; ++channel) {
         const auto high = HexDigit(text[1 + channel * 2]);
         const auto low = HexDigit(text[2 + channel * 2]);
-        if (!high || !low)
-            return std::nullopt;
+        if (!high || !low) return std::nullopt;
         channels[channel] = static_cast<float>(*high * 16 + *low) / kChannelMax;
     }
     return Color(channels[0], channels[1], channels[2], channels[3]);
@@ -96,39 +85,32 @@ Result ReadColor(const Json& value, std::string& problem) {
         return Color(channels[0], channels[1], channels[2], channels[3]);
     }
     if (value.is_string()) {
-        if (auto color = ParseHexColor(value.get<std::string>()))
-            return *color;
+        if (auto color = ParseHexColor(value.get<std::string>())) return *color;
     }
     return Fail(problem, "expected [r, g, b, a] or \"#RRGGBB(AA)\"");
 }
 
 Result ReadEnum(const Json& value, const FieldBinding& field, std::string& problem) {
     if (value.is_string()) {
-        if (auto number = field.enumTable().ValueOf(value.get<std::string>()))
-            return *number;
+        if (auto number = field.enumTable().ValueOf(value.get<std::string>())) return *number;
     }
     return Fail(problem, "expected one of " + field.enumTable().NameList());
 }
 
 Result ReadSprite(const Json& value, std::string& problem) {
-    if (value.is_null())
-        return SpriteRef{};
+    if (value.is_null()) return SpriteRef{};
     const bool wellFormed = value.is_object() && value.size() == 2 && value.contains("atlas") &&
                             value.contains("sprite") && value["atlas"].is_string() &&
                             value["sprite"].is_string();
-    if (!wellFormed)
-        return Fail(problem, "expected {\"atlas\": \"…\", \"sprite\": \"…\"}");
+    if (!wellFormed) return Fail(problem, "expected {\"atlas\": \"…\", \"sprite\": \"…\"}");
     return SpriteRef{value["atlas"].get<std::string>(), value["sprite"].get<std::string>()};
 }
 
 Result ReadAssetPath(const Json& value, std::string& problem) {
-    if (value.is_null())
-        return std::string();
-    if (!value.is_string())
-        return Fail(problem, "expected a resource path");
+    if (value.is_null()) return std::string();
+    if (!value.is_string()) return Fail(problem, "expected a resource path");
     std::string path = value.get<std::string>();
-    if (path.empty())
-        return path;
+    if (path.empty()) return path;
     if (auto why = ResourcePath::Problem(path)) {
         return Fail(problem, "'" + ResourcePath::Printable(path) + "' is not a resource path: " + *why);
     }
@@ -137,8 +119,7 @@ Result ReadAssetPath(const Json& value, std::string& problem) {
 
 template <class T>
 Result Expect(bool matches, const Json& value, const char* expected, std::string& problem) {
-    if (matches)
-        return value.get<T>();
+    if (matches) return value.get<T>();
     return Fail(problem, expected);
 }
 
@@ -146,8 +127,7 @@ Result Expect(bool matches, const Json& value, const char* expected, std::string
 
 std::optional<Vector3> FieldValueReader::ReadVector3(const Json& value, std::string& problem) {
     float xyz[3];
-    if (ReadNumbers(value, 3, xyz))
-        return Vector3(xyz[0], xyz[1], xyz[2]);
+    if (ReadNumbers(value, 3, xyz)) return Vector3(xyz[0], xyz[1], xyz[2]);
     problem = "expected [x, y, z]";
     return std::nullopt;
 }
@@ -165,13 +145,11 @@ std::optional<FieldScalar> FieldValueReader::Read(const Json& value, const Field
             return Expect<std::string>(value.is_string(), value, "expected a text", problem);
         case FieldKind::Vector2: {
             float xy[2];
-            if (ReadNumbers(value, 2, xy))
-                return Vector2(xy[0], xy[1]);
+            if (ReadNumbers(value, 2, xy)) return Vector2(xy[0], xy[1]);
             return Fail(problem, "expected [x, y]");
         }
         case FieldKind::Vector3: {
-            if (auto vector = ReadVector3(value, problem))
-                return *vector;
+            if (auto vector = ReadVector3(value, problem)) return *vector;
             return std::nullopt;
         }
         case FieldKind::Color:

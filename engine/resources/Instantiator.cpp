@@ -36,8 +36,7 @@ void Place(GameObject& object, int layer, Vector3 position, Vector3 rotation, Ve
 
 Component* Attach(GameObject& object, std::unique_ptr<Component> component, bool enabled) {
     Component* attached = object.AddComponent(std::move(component));
-    if (!enabled)
-        attached->SetEnabled(false);
+    if (!enabled) attached->SetEnabled(false);
     return attached;
 }
 
@@ -61,8 +60,7 @@ public:
         const std::vector<TemplateNode>& nodes = m_source.nodes();
         for (const TemplateNode& node : nodes) Build(node, parent);
         for (size_t i = 0; i < nodes.size(); ++i) ApplyReferences(i);
-        if (m_source.root().active)
-            m_objects.front()->SetActive(true);
+        if (m_source.root().active) m_objects.front()->SetActive(true);
         return m_objects.front();
     }
 
@@ -72,8 +70,7 @@ private:
                                  ? CreateHeldRoot(m_scene, node.name, rootParent)
                                  : m_scene.CreateGameObject(
                                        node.name, &m_objects[static_cast<size_t>(node.parent)]->transform());
-        if (node.parent >= 0 && !node.active)
-            object.SetActive(false);
+        if (node.parent >= 0 && !node.active) object.SetActive(false);
         Place(object, node.layer, node.position, node.rotation, node.scale);
         m_objects.push_back(&object);
         m_firstComponent.push_back(m_components.size());
@@ -100,24 +97,20 @@ private:
     }
 
     Object* Resolve(const TemplateTarget& target, const TemplateReferenceValue& reference) const {
-        if (target.node == TemplateTarget::kNone)
-            return nullptr;
+        if (target.node == TemplateTarget::kNone) return nullptr;
         const size_t node = static_cast<size_t>(target.node);
-        if (target.component == TemplateTarget::kObject)
-            return m_objects[node];
+        if (target.component == TemplateTarget::kObject) return m_objects[node];
         const size_t first = m_firstComponent[node];
         const size_t count = m_source.nodes()[node].components.size();
         if (target.component == TemplateTarget::kFirstFitting) {
             for (size_t i = first; i < first + count; ++i) {
-                if (reference.field->Fits(*m_components[i]))
-                    return m_components[i];
+                if (reference.field->Fits(*m_components[i])) return m_components[i];
             }
             ReportOnce(reference, "'" + m_objects[node]->name() + "' has no component that fits");
             return nullptr;
         }
         Component* named = m_components[first + static_cast<size_t>(target.component)];
-        if (reference.field->Fits(*named))
-            return named;
+        if (reference.field->Fits(*named)) return named;
         ReportOnce(reference,
                    m_source.nodes()[node].components[static_cast<size_t>(target.component)].type->name() +
                        " does not fit this field");
@@ -125,8 +118,7 @@ private:
     }
 
     void ReportOnce(const TemplateReferenceValue& reference, const std::string& what) const {
-        if (reference.reported)
-            return;
+        if (reference.reported) return;
         reference.reported = true;
         Log::Error(m_source.path() + ": " + reference.where + ": " + what);
     }
@@ -149,8 +141,7 @@ public:
         for (const SourceNode& node : m_sources) Build(node, parent);
         for (const auto& [source, copy] : m_copiedComponents) CopyReferences(*source, *copy);
         GameObject* root = m_built.front();
-        if (original.activeSelf())
-            root->SetActive(true);
+        if (original.activeSelf()) root->SetActive(true);
         return root;
     }
 
@@ -164,8 +155,7 @@ private:
         const int index = static_cast<int>(m_sources.size());
         m_sources.push_back({&object, parent});
         for (Transform* child : object.transform().children()) {
-            if (!child->gameObject().IsDestroyed())
-                Collect(child->gameObject(), index);
+            if (!child->gameObject().IsDestroyed()) Collect(child->gameObject(), index);
         }
     }
 
@@ -176,15 +166,13 @@ private:
                                ? CreateHeldRoot(scene, source.name(), rootParent)
                                : scene.CreateGameObject(
                                      source.name(), &m_built[static_cast<size_t>(node.parent)]->transform());
-        if (node.parent >= 0 && !source.activeSelf())
-            copy.SetActive(false);
+        if (node.parent >= 0 && !source.activeSelf()) copy.SetActive(false);
         const Transform& from = source.transform();
         Place(copy, source.layer(), from.localPosition(), from.localEulerAngles(), from.localScale());
         m_built.push_back(&copy);
         m_copies[&source] = &copy;
         for (const auto& component : source.components()) {
-            if (!component->IsDestroyed())
-                CopyComponent(*component, copy);
+            if (!component->IsDestroyed()) CopyComponent(*component, copy);
         }
     }
 
@@ -198,8 +186,7 @@ private:
         }
         std::unique_ptr<Component> created = type->Create();
         for (const auto& field : type->fields()) {
-            if (!field->isReference())
-                field->CopyValue(source, *created);
+            if (!field->isReference()) field->CopyValue(source, *created);
         }
         Component* attached = Attach(copy, std::move(created), source.enabled());
         m_copies[&source] = attached;
@@ -208,12 +195,10 @@ private:
 
     void CopyReferences(const Component& source, Component& copy) const {
         for (const auto& field : m_registry.TypeOf(source)->fields()) {
-            if (!field->isReference())
-                continue;
+            if (!field->isReference()) continue;
             std::vector<Object*> targets = field->Targets(source);
             for (Object*& target : targets) {
-                if (auto inTree = m_copies.find(target); inTree != m_copies.end())
-                    target = inTree->second;
+                if (auto inTree = m_copies.find(target); inTree != m_copies.end()) target = inTree->second;
             }
             field->SetTargets(copy, targets);
         }
@@ -233,8 +218,7 @@ GameObject* Instantiator::Instantiate(const Template& source, Scene& scene, cons
 }
 
 GameObject* Instantiator::Clone(const GameObject& original, const InstantiateDef& def) {
-    if (original.IsDestroyed())
-        return nullptr;
+    if (original.IsDestroyed()) return nullptr;
     const ComponentRegistry& registry = def.registry ? *def.registry : ComponentRegistry::Shared();
     return CloneBuild(registry).Run(original, def.parent);
 }

@@ -9,8 +9,7 @@ namespace {
 
 std::unique_ptr<Asset> Decode(AssetSource& source) {
     auto document = JsonText::ParseLogged(source.path, source.bytes);
-    if (!document)
-        return nullptr;
+    if (!document) return nullptr;
     return std::make_unique<JsonAsset>(source.path, std::move(source.bytes), std::move(document));
 }
 

@@ -34,8 +34,7 @@ std::unique_ptr<nlohmann::json> JsonText::Parse(std::string_view text, std::stri
 std::unique_ptr<nlohmann::json> JsonText::ParseLogged(std::string_view path, std::string_view text) {
     std::string problem;
     auto document = Parse(text, problem);
-    if (!document)
-        Log::Error(std::string(path) + ": " + problem);
+    if (!document) Log::Error(std::string(path) + ": " + problem);
     return document;
 }
 

@@ -9,35 +9,26 @@ constexpr unsigned char kFirstPrintable = 0x20;
 constexpr unsigned char kDelete = 0x7f;
 
 std::optional<std::string> PartProblem(std::string_view part) {
-    if (part.empty())
-        return "it has an empty part";
-    if (part == "..")
-        return "it climbs out with '..'";
-    if (part == ".")
-        return "it has a '.' part";
+    if (part.empty()) return "it has an empty part";
+    if (part == "..") return "it climbs out with '..'";
+    if (part == ".") return "it has a '.' part";
     return std::nullopt;
 }
 
 }  // namespace
 
 std::optional<std::string> ResourcePath::Problem(std::string_view path) {
-    if (path.empty())
-        return "it is empty";
-    if (path.find('\0') != std::string_view::npos)
-        return "it contains a NUL byte";
-    if (path.find('\\') != std::string_view::npos)
-        return "it contains a backslash";
-    if (path.front() == '/')
-        return "it is absolute";
+    if (path.empty()) return "it is empty";
+    if (path.find('\0') != std::string_view::npos) return "it contains a NUL byte";
+    if (path.find('\\') != std::string_view::npos) return "it contains a backslash";
+    if (path.front() == '/') return "it is absolute";
     size_t start = 0;
     while (true) {
         const size_t slash = path.find('/', start);
         const std::string_view part =
             path.substr(start, slash == std::string_view::npos ? slash : slash - start);
-        if (auto problem = PartProblem(part))
-            return problem;
-        if (slash == std::string_view::npos)
-            return std::nullopt;
+        if (auto problem = PartProblem(part)) return problem;
+        if (slash == std::string_view::npos) return std::nullopt;
         start = slash + 1;
     }
 }

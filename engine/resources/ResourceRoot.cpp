@@ -18,8 +18,7 @@ void Refuse(std::string_view path, std::string_view reason) {
 
 fs::path ExecutableFolder() {
     char* base = SDL_GetBasePath();
-    if (!base)
-        return fs::current_path();
+    if (!base) return fs::current_path();
     fs::path folder(base);
     SDL_free(base);
     return folder;
@@ -59,8 +58,7 @@ bool ResourceRoot::IsInside(const fs::path& file) const {
 bool ResourceRoot::LeadsOut(const fs::path& candidate, std::string_view shownPath) const {
     std::error_code error;
     const fs::path real = fs::canonical(candidate, error);
-    if (!error && IsInside(real))
-        return false;
+    if (!error && IsInside(real)) return false;
     Refuse(shownPath, "it leads out of the resource root");
     return true;
 }
@@ -71,14 +69,11 @@ std::optional<ResourceRoot::FoundFile> ResourceRoot::Find(
         Refuse(path, *problem);
         return std::nullopt;
     }
-    if (!exists())
-        return std::nullopt;
+    if (!exists()) return std::nullopt;
     for (const std::string_view extension : extensions) {
         fs::path candidate = m_folder / (std::string(path) + std::string(extension));
-        if (!IsFile(candidate))
-            continue;
-        if (LeadsOut(candidate, path))
-            return std::nullopt;
+        if (!IsFile(candidate)) continue;
+        if (LeadsOut(candidate, path)) return std::nullopt;
         return FoundFile{std::move(candidate), extension};
     }
     return std::nullopt;
@@ -92,24 +87,19 @@ std::vector<std::string> ResourceRoot::List(std::string_view folder,
             return {};
         }
     }
-    if (!exists())
-        return {};
+    if (!exists()) return {};
     const fs::path directory = folder.empty() ? m_folder : m_folder / std::string(folder);
     std::error_code error;
-    if (!fs::is_directory(directory, error))
-        return {};
-    if (!folder.empty() && LeadsOut(directory, folder))
-        return {};
+    if (!fs::is_directory(directory, error)) return {};
+    if (!folder.empty() && LeadsOut(directory, folder)) return {};
     std::vector<std::string> names;
     // The throwing increment would let one unreadable entry end the run.
     for (fs::directory_iterator it(directory, error), end; !error && it != end; it.increment(error)) {
         const fs::path& file = it->path();
         const std::string extension = file.extension().string();
-        if (std::find(extensions.begin(), extensions.end(), extension) == extensions.end())
-            continue;
+        if (std::find(extensions.begin(), extensions.end(), extension) == extensions.end()) continue;
         std::string name = file.stem().string();
-        if (IsFile(file) && !ResourcePath::Problem(name))
-            names.push_back(std::move(name));
+        if (IsFile(file) && !ResourcePath::Problem(name)) names.push_back(std::move(name));
     }
     std::sort(names.begin(), names.end());
     names.erase(std::unique(names.begin(), names.end()), names.end());

@@ -15,16 +15,14 @@ namespace {
 
 bool ReadFile(const std::filesystem::path& file, std::string& bytes) {
     std::ifstream stream(file, std::ios::binary);
-    if (!stream)
-        return false;
+    if (!stream) return false;
     bytes.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
     return !stream.bad();
 }
 
 std::optional<std::string> ReadFound(const ResourceRoot::FoundFile& found, std::string_view path) {
     std::string bytes;
-    if (ReadFile(found.file, bytes))
-        return bytes;
+    if (ReadFile(found.file, bytes)) return bytes;
     Log::Error("Resources: cannot read '" + std::string(path) + std::string(found.extension) + "'");
     return std::nullopt;
 }
@@ -65,37 +63,30 @@ std::shared_ptr<Asset> Resources::Cached(const AssetKind& kind, std::string_view
 
 std::shared_ptr<Asset> Resources::Remember(const AssetKind& kind, std::string_view path,
                                            std::unique_ptr<Asset> asset) {
-    if (!asset)
-        return nullptr;
+    if (!asset) return nullptr;
     std::shared_ptr<Asset> shared = std::move(asset);
     m_cache.insert_or_assign(CacheKey{&kind, std::string(path)}, shared);
     return shared;
 }
 
 std::shared_ptr<Asset> Resources::LoadTyped(const AssetKind& kind, std::string_view path) {
-    if (auto cached = Cached(kind, path))
-        return cached;
+    if (auto cached = Cached(kind, path)) return cached;
     const auto found = m_root.Find(path, kind.extensions);
-    if (!found)
-        return nullptr;
+    if (!found) return nullptr;
     std::optional<std::string> bytes = ReadFound(*found, path);
-    if (!bytes)
-        return nullptr;
+    if (!bytes) return nullptr;
     AssetSource source{path, found->extension, std::move(*bytes), m_registry};
     return Remember(kind, path, kind.decode(source));
 }
 
 std::shared_ptr<Asset> Resources::LoadAny(std::string_view path) {
     const auto found = m_root.Find(path, AnyAssetDecoder::Extensions());
-    if (!found)
-        return nullptr;
+    if (!found) return nullptr;
     for (const AssetKind* kind : AnyAssetDecoder::KindsFor(found->extension)) {
-        if (auto cached = Cached(*kind, path))
-            return cached;
+        if (auto cached = Cached(*kind, path)) return cached;
     }
     std::optional<std::string> bytes = ReadFound(*found, path);
-    if (!bytes)
-        return nullptr;
+    if (!bytes) return nullptr;
     AssetSource source{path, found->extension, std::move(*bytes), m_registry};
     const AssetKind* decodedAs = nullptr;
     std::unique_ptr<Asset> asset = AnyAssetDecoder::Decode(source, decodedAs);
@@ -107,8 +98,7 @@ std::vector<std::shared_ptr<Asset>> Resources::LoadAllAssets(const AssetKind* ki
         kind ? std::span<const std::string_view>(kind->extensions) : AnyAssetDecoder::Extensions();
     std::vector<std::shared_ptr<Asset>> assets;
     for (const std::string& name : m_root.List(folder, extensions)) {
-        if (auto asset = LoadAsset(kind, Join(folder, name)))
-            assets.push_back(std::move(asset));
+        if (auto asset = LoadAsset(kind, Join(folder, name))) assets.push_back(std::move(asset));
     }
     return assets;
 }
@@ -123,11 +113,9 @@ std::shared_ptr<Asset> Resources::LoadFileAsset(const AssetKind* kind, const Res
         return nullptr;
     const std::string_view candidates[] = {extension};
     const auto found = root.Find(stem, candidates);
-    if (!found)
-        return nullptr;
+    if (!found) return nullptr;
     std::optional<std::string> bytes = ReadFound(*found, stem);
-    if (!bytes)
-        return nullptr;
+    if (!bytes) return nullptr;
     AssetSource source{fileName, extension, std::move(*bytes), m_registry};
     const AssetKind* decodedAs = nullptr;
     return kind ? kind->decode(source) : AnyAssetDecoder::Decode(source, decodedAs);

@@ -11,8 +11,7 @@ namespace {
 
 std::unique_ptr<Asset> Decode(AssetSource& source) {
     std::unique_ptr<nlohmann::json> document = JsonText::ParseLogged(source.path, source.bytes);
-    if (!document)
-        return nullptr;
+    if (!document) return nullptr;
     return TemplateReader::ReadLogged(source.path, *document, source.registry);
 }
 

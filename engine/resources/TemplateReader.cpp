@@ -28,11 +28,9 @@ public:
         : m_path(path), m_registry(registry), m_problems(problems), m_references(path, problems) {}
 
     std::unique_ptr<Template> Read(const Json& document) {
-        if (!ReadHeader(document))
-            return nullptr;
+        if (!ReadHeader(document)) return nullptr;
         ReadNode(document["root"], "root", -1, 0);
-        if (m_nodes.empty())
-            return nullptr;
+        if (m_nodes.empty()) return nullptr;
         m_references.Resolve(m_nodes);
         return std::make_unique<Template>(m_path, std::move(m_nodes));
     }
@@ -93,12 +91,9 @@ private:
         node.name = parent < 0 ? std::string(ResourcePath::WithoutExtension(ResourcePath::FileName(m_path)))
                                : kDefaultObjectName;
         ReadProperties(json, where, node);
-        if (json.contains("transform"))
-            ReadTransform(json["transform"], where + ".transform", node);
-        if (json.contains("components"))
-            ReadComponents(json["components"], where + "/components", index);
-        if (json.contains("children"))
-            ReadChildren(json["children"], where, index, depth);
+        if (json.contains("transform")) ReadTransform(json["transform"], where + ".transform", node);
+        if (json.contains("components")) ReadComponents(json["components"], where + "/components", index);
+        if (json.contains("children")) ReadChildren(json["children"], where, index, depth);
     }
 
     void ReadProperties(const Json& json, const std::string& where, TemplateNode& node) {
@@ -140,8 +135,7 @@ private:
     }
 
     void ReadVector(const Json& json, const std::string& where, const char* key, Vector3& out) {
-        if (!json.contains(key))
-            return;
+        if (!json.contains(key)) return;
         std::string problem;
         if (auto vector = FieldValueReader::ReadVector3(json[key], problem)) {
             out = *vector;
@@ -194,8 +188,7 @@ private:
                 Problem(named + ".enabled", "expected true or false");
             }
         }
-        if (json.contains("fields"))
-            ReadFields(json["fields"], named, node, index);
+        if (json.contains("fields")) ReadFields(json["fields"], named, node, index);
     }
 
     void ReadFields(const Json& json, const std::string& where, int node, size_t component) {
@@ -221,8 +214,7 @@ private:
                   TemplateComponent& target) {
         std::vector<FieldScalar> values;
         if (!field.isList()) {
-            if (!ReadValue(json, field, where, values))
-                return;
+            if (!ReadValue(json, field, where, values)) return;
         } else if (!json.is_array()) {
             Problem(where, "expected a list");
             return;
@@ -230,8 +222,7 @@ private:
             bool allRead = true;
             for (size_t i = 0; i < json.size(); ++i)
                 allRead = ReadValue(json[i], field, FieldPath::Indexed(where, i), values) && allRead;
-            if (!allRead)
-                return;  // the whole list keeps its default
+            if (!allRead) return;  // the whole list keeps its default
         }
         target.values.push_back({&field, std::move(values)});
     }

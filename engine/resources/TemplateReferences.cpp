@@ -31,8 +31,7 @@ void TemplateReferences::Read(const Json& value, const FieldBinding& field, cons
                               int node, size_t component, const ComponentRegistry& registry) {
     Pending pending{&field, where, node, component, {}};
     if (!field.isList()) {
-        if (!ReadTarget(value, field, where, registry, pending.targets.emplace_back()))
-            return;
+        if (!ReadTarget(value, field, where, registry, pending.targets.emplace_back())) return;
     } else if (!value.is_array()) {
         Problem(where, "expected a list");
         return;
@@ -43,8 +42,7 @@ void TemplateReferences::Read(const Json& value, const FieldBinding& field, cons
                                  pending.targets.emplace_back()) &&
                       allRead;
         }
-        if (!allRead)
-            return;
+        if (!allRead) return;
     }
     m_pending.push_back(std::move(pending));
 }
@@ -52,8 +50,7 @@ void TemplateReferences::Read(const Json& value, const FieldBinding& field, cons
 bool TemplateReferences::ReadTarget(const Json& value, const FieldBinding& field, const std::string& where,
                                     const ComponentRegistry& registry, Written& out) {
     // null and "" are the empty reference.
-    if (value.is_null())
-        return true;
+    if (value.is_null()) return true;
     if (value.is_string()) {
         out.path = value.get<std::string>();
         out.empty = out.path.empty();
@@ -103,8 +100,7 @@ void TemplateReferences::Resolve(std::vector<TemplateNode>& nodes) {
 bool TemplateReferences::ResolveTarget(const std::vector<TemplateNode>& nodes, const Pending& pending,
                                        size_t index, TemplateTarget& out) {
     const Written& written = pending.targets[index];
-    if (written.empty)
-        return true;
+    if (written.empty) return true;
     const std::string where =
         pending.field->isList() ? FieldPath::Indexed(pending.where, index) : pending.where;
     out.node = FindNode(nodes, pending.node, written.path);
@@ -112,11 +108,9 @@ bool TemplateReferences::ResolveTarget(const std::vector<TemplateNode>& nodes, c
         Problem(where, "no object at '" + written.path + "'");
         return false;
     }
-    if (pending.field->kind() != FieldKind::Component)
-        return true;
+    if (pending.field->kind() != FieldKind::Component) return true;
     out.component = TemplateTarget::kFirstFitting;
-    if (!written.component)
-        return true;
+    if (!written.component) return true;
     const std::vector<TemplateComponent>& components = nodes[static_cast<size_t>(out.node)].components;
     for (size_t i = 0; i < components.size(); ++i) {
         if (components[i].type == written.component) {

@@ -16,13 +16,11 @@ AssetLoadInfo::AssetLoadInfo(std::string path, Starter start)
     : m_Path(std::move(path)), m_start(std::move(start)) {}
 
 void AssetLoadInfo::AddOnFinish(FinishCallback callback) {
-    if (callback)
-        m_OnFinish.Subscribe(std::move(callback)).Release();
+    if (callback) m_OnFinish.Subscribe(std::move(callback)).Release();
 }
 
 void AssetLoadInfo::AddOnProgress(ProgressCallback callback) {
-    if (callback)
-        m_OnProgress.Subscribe(std::move(callback)).Release();
+    if (callback) m_OnProgress.Subscribe(std::move(callback)).Release();
 }
 
 void AssetLoadInfo::ReportProgress(float progress) {
@@ -46,17 +44,14 @@ engine::Routine AssetLoadInfo::Run(std::shared_ptr<AssetLoadInfo> self) {
         self->ReportProgress(request->progress());
         co_yield engine::Wait::NextFrame();
     }
-    if (self->m_IsAbort)
-        co_return;
+    if (self->m_IsAbort) co_return;
     while (!request->isDone()) {
         self->ReportProgress(request->progress());
         co_yield engine::Wait::NextFrame();
-        if (self->m_IsAbort)
-            co_return;
+        if (self->m_IsAbort) co_return;
     }
     self->m_Asset = request->untypedAsset();
-    if (self->m_LoadProgress < kDone)
-        self->ReportProgress(kDone);
+    if (self->m_LoadProgress < kDone) self->ReportProgress(kDone);
     self->Finish();
 }
 

@@ -28,8 +28,7 @@ void MultiAssetLoader::Start(OneFinished onOneFinish, std::function<void()> onAl
         m_Mono->LoadAsync<engine::Asset>(
             path,
             [self, path, onOneFinish](std::shared_ptr<engine::Asset> asset) {
-                if (onOneFinish)
-                    onOneFinish(path, asset);
+                if (onOneFinish) onOneFinish(path, asset);
                 self->RecordFinished(path);
             },
             [self, path](float progress) { self->RecordProgress(path, progress); });
@@ -40,8 +39,7 @@ void MultiAssetLoader::Start(OneFinished onOneFinish, std::function<void()> onAl
 void MultiAssetLoader::RecordFinished(const std::string& path) {
     m_FinishedDic[path].isFinished = true;
     for (const auto& [each, info] : m_FinishedDic) {
-        if (!info.isFinished)
-            return;
+        if (!info.isFinished) return;
     }
     m_IsAllFinish = true;
 }
@@ -51,8 +49,7 @@ void MultiAssetLoader::RecordProgress(const std::string& path, float progress) {
     float sum = 0.0f;
     for (const auto& [each, info] : m_FinishedDic) sum += info.progress;
     m_TotalProgress = sum / static_cast<float>(m_FinishedDic.size());
-    if (m_onTotalProgress)
-        m_onTotalProgress(m_TotalProgress);
+    if (m_onTotalProgress) m_onTotalProgress(m_TotalProgress);
 }
 
 engine::Routine MultiAssetLoader::WaitForAll(std::shared_ptr<MultiAssetLoader> self,
@@ -60,11 +57,9 @@ engine::Routine MultiAssetLoader::WaitForAll(std::shared_ptr<MultiAssetLoader> s
     while (!self->m_IsAllFinish) co_yield engine::Wait::NextFrame();
     if (self->m_TotalProgress < kDone) {
         self->m_TotalProgress = kDone;
-        if (self->m_onTotalProgress)
-            self->m_onTotalProgress(kDone);
+        if (self->m_onTotalProgress) self->m_onTotalProgress(kDone);
     }
-    if (onAllFinish)
-        onAllFinish();
+    if (onAllFinish) onAllFinish();
 }
 
 }  // namespace framework

@@ -42,8 +42,7 @@ void QirABMgr::InitAssetConfig() {
 }
 
 bool QirABMgr::TryGetAssetBundleName(std::string_view pathInResources, std::string& bundleName) const {
-    if (pathInResources.empty())
-        return false;
+    if (pathInResources.empty()) return false;
     if (engine::ResourcePath::Extension(pathInResources).empty()) {
         for (const AssetConfig& config : m_AssetConfigList) {
             if (engine::ResourcePath::WithoutExtension(config.pathInResources) == pathInResources) {
@@ -54,16 +53,14 @@ bool QirABMgr::TryGetAssetBundleName(std::string_view pathInResources, std::stri
         return false;
     }
     auto found = m_AssetConfigDic.find(pathInResources);
-    if (found == m_AssetConfigDic.end())
-        return false;
+    if (found == m_AssetConfigDic.end()) return false;
     bundleName = found->second.bundleName;
     return true;
 }
 
 std::string QirABMgr::GetPath(std::string_view bundleName) const {
     std::string path = QirResDefine::AssetBundleDataPath(resources().root());
-    if (!path.ends_with('/'))
-        path += '/';
+    if (!path.ends_with('/')) path += '/';
     return path + std::string(bundleName);
 }
 
@@ -79,8 +76,7 @@ std::vector<std::string> QirABMgr::GetDependencies(std::string_view name) const 
 
 std::vector<std::string> QirABMgr::GetAllDependenciesDeep(std::string_view name) const {
     std::vector<std::string> list;
-    if (!name.empty())
-        list.emplace_back(name);
+    if (!name.empty()) list.emplace_back(name);
     CollectDependencies(name, list);
     return list;
 }
@@ -88,8 +84,7 @@ std::vector<std::string> QirABMgr::GetAllDependenciesDeep(std::string_view name)
 void QirABMgr::CollectDependencies(std::string_view name, std::vector<std::string>& list) const {
     std::vector<std::string> added;
     for (const std::string& dependency : GetDependencies(name)) {
-        if (!Contains(list, dependency) && !Contains(added, dependency))
-            added.push_back(dependency);
+        if (!Contains(list, dependency) && !Contains(added, dependency)) added.push_back(dependency);
     }
     list.insert(list.end(), added.begin(), added.end());
     for (const std::string& dependency : added) CollectDependencies(dependency, list);
@@ -97,24 +92,20 @@ void QirABMgr::CollectDependencies(std::string_view name, std::vector<std::strin
 
 void QirABMgr::LoadBundlesFromDisk(std::vector<std::string> paths,
                                    std::function<void(const PackageMap&)> onFinishLoad) {
-    if (!onFinishLoad)
-        return;
+    if (!onFinishLoad) return;
     PackageMap loaded;
     for (const std::string& path : paths) {
-        if (path.empty() || loaded.contains(path))
-            continue;
+        if (path.empty() || loaded.contains(path)) continue;
         std::shared_ptr<QirAssetPackage> package =
             QirAssetPackage::LoadFromUrl(QirResDefine::MakeStreamingAssetsPathForWWW(path));
-        if (package)
-            loaded.emplace(path, std::move(package));
+        if (package) loaded.emplace(path, std::move(package));
     }
     onFinishLoad(loaded);
 }
 
 void QirABMgr::LoadManifest(std::function<void(const QirAssetManifest*)> onFinish) {
     if (m_ManifestBundle) {
-        if (onFinish)
-            onFinish(m_ManifestBundle.get());
+        if (onFinish) onFinish(m_ManifestBundle.get());
         return;
     }
     const std::string path = GetPath(QirResDefine::ManifestBundleName);
@@ -123,8 +114,7 @@ void QirABMgr::LoadManifest(std::function<void(const QirAssetManifest*)> onFinis
         if (package != loaded.end()) {
             m_ManifestBundle = package->second->LoadAsset<QirAssetManifest>(resources(), kManifestAssetName);
         }
-        if (onFinish)
-            onFinish(m_ManifestBundle.get());
+        if (onFinish) onFinish(m_ManifestBundle.get());
     });
 }
 
@@ -136,16 +126,14 @@ void QirABMgr::InitDependencies(std::function<void()> onFinish) {
                 m_DependenciesDic.try_emplace(name, manifest->GetAllDependencies(name));
             }
         }
-        if (onFinish)
-            onFinish();
+        if (onFinish) onFinish();
     });
 }
 
 void QirABMgr::LoadAssetBundles(std::vector<std::string> names, bool includeDepends,
                                 std::function<void()> onFinish) {
     if (names.empty()) {
-        if (onFinish)
-            onFinish();
+        if (onFinish) onFinish();
         return;
     }
     std::vector<std::string> wanted;
@@ -153,14 +141,12 @@ void QirABMgr::LoadAssetBundles(std::vector<std::string> names, bool includeDepe
         const std::vector<std::string> withDependencies =
             includeDepends ? GetAllDependenciesDeep(name) : std::vector<std::string>{name};
         for (const std::string& each : withDependencies) {
-            if (!Contains(wanted, each))
-                wanted.push_back(each);
+            if (!Contains(wanted, each)) wanted.push_back(each);
         }
     }
     std::erase_if(wanted, [this](const std::string& name) { return GetAssetBundle(name) != nullptr; });
     std::erase_if(wanted, [](const std::string& name) {
-        if (QirAssetManifest::IsPackageName(name))
-            return false;
+        if (QirAssetManifest::IsPackageName(name)) return false;
         Debuger::LogWarning("QirABMgr: '" + engine::ResourcePath::Printable(name) +
                             "' is not a package name");
         return true;
@@ -173,8 +159,7 @@ void QirABMgr::LoadAssetBundles(std::vector<std::string> names, bool includeDepe
                 m_AssetBundlesDic.try_emplace(wanted[i], package->second);
             }
         }
-        if (onFinish)
-            onFinish();
+        if (onFinish) onFinish();
     });
 }
 

@@ -18,16 +18,12 @@ bool IsPackageName(const Json& name) {
 }
 
 std::optional<QirAssetManifest::Package> ReadPackage(const Json& entry) {
-    if (!entry.is_object() || !entry.contains("name") || !IsPackageName(entry["name"]))
-        return std::nullopt;
+    if (!entry.is_object() || !entry.contains("name") || !IsPackageName(entry["name"])) return std::nullopt;
     QirAssetManifest::Package package{entry["name"].get<std::string>(), {}};
-    if (!entry.contains("dependencies"))
-        return package;
-    if (!entry["dependencies"].is_array())
-        return std::nullopt;
+    if (!entry.contains("dependencies")) return package;
+    if (!entry["dependencies"].is_array()) return std::nullopt;
     for (const Json& dependency : entry["dependencies"]) {
-        if (!IsPackageName(dependency))
-            return std::nullopt;
+        if (!IsPackageName(dependency)) return std::nullopt;
         package.dependencies.push_back(dependency.get<std::string>());
     }
     return package;
@@ -40,18 +36,15 @@ std::unique_ptr<engine::Asset> Fail(const engine::AssetSource& source) {
 
 std::unique_ptr<engine::Asset> Decode(engine::AssetSource& source) {
     std::unique_ptr<Json> document = engine::JsonText::ParseLogged(source.path, source.bytes);
-    if (!document)
-        return nullptr;
+    if (!document) return nullptr;
     const bool wellFormed = document->is_object() &&
                             document->value("formatVersion", Json()) == QirAssetManifest::kFormatVersion &&
                             document->contains("packages") && (*document)["packages"].is_array();
-    if (!wellFormed)
-        return Fail(source);
+    if (!wellFormed) return Fail(source);
     std::vector<QirAssetManifest::Package> packages;
     for (const Json& entry : (*document)["packages"]) {
         std::optional<QirAssetManifest::Package> package = ReadPackage(entry);
-        if (!package)
-            return Fail(source);
+        if (!package) return Fail(source);
         packages.push_back(std::move(*package));
     }
     return std::make_unique<QirAssetManifest>(source.path, std::move(packages));
@@ -70,8 +63,7 @@ std::vector<std::string> QirAssetManifest::GetAllAssetBundles() const {
 
 std::vector<std::string> QirAssetManifest::GetAllDependencies(std::string_view name) const {
     for (const Package& package : m_packages) {
-        if (package.name == name)
-            return package.dependencies;
+        if (package.name == name) return package.dependencies;
     }
     return {};
 }

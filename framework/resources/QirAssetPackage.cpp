@@ -24,13 +24,10 @@ std::string ReadText(const fs::path& file) {
 // The strings of a list member; nothing when it is not a list of names that may be paths.
 std::optional<std::vector<std::string>> Names(const Json& document, const char* key) {
     std::vector<std::string> names;
-    if (!document.contains(key))
-        return names;
-    if (!document[key].is_array())
-        return std::nullopt;
+    if (!document.contains(key)) return names;
+    if (!document[key].is_array()) return std::nullopt;
     for (const Json& item : document[key]) {
-        if (!item.is_string() || engine::ResourcePath::Problem(item.get<std::string>()))
-            return std::nullopt;
+        if (!item.is_string() || engine::ResourcePath::Problem(item.get<std::string>())) return std::nullopt;
         names.push_back(item.get<std::string>());
     }
     return names;
@@ -46,13 +43,11 @@ QirAssetPackage::QirAssetPackage(std::string name, engine::ResourceRoot root,
       m_dependencies(std::move(dependencies)) {}
 
 std::unique_ptr<QirAssetPackage> QirAssetPackage::LoadFromUrl(std::string_view url) {
-    if (!url.starts_with(kFileScheme))
-        return nullptr;
+    if (!url.starts_with(kFileScheme)) return nullptr;
     const fs::path folder(std::string(url.substr(kFileScheme.size())));
     std::error_code error;
     const fs::path listFile = folder / kListFile;
-    if (!fs::is_regular_file(listFile, error))
-        return nullptr;
+    if (!fs::is_regular_file(listFile, error)) return nullptr;
     const std::string list = ReadText(listFile);
     const std::unique_ptr<Json> document = engine::JsonText::ParseLogged(listFile.string(), list);
     if (!document || !document->is_object() || !document->contains("formatVersion") ||
@@ -61,11 +56,9 @@ std::unique_ptr<QirAssetPackage> QirAssetPackage::LoadFromUrl(std::string_view u
     }
     auto assets = Names(*document, "assets");
     auto dependencies = Names(*document, "dependencies");
-    if (!assets || !dependencies)
-        return nullptr;
+    if (!assets || !dependencies) return nullptr;
     engine::ResourceRoot root(engine::ResourceRootDef{folder.string()});
-    if (!root.exists())
-        return nullptr;
+    if (!root.exists()) return nullptr;
     const std::string name = folder.lexically_normal().filename().empty()
                                  ? folder.lexically_normal().parent_path().filename().string()
                                  : folder.lexically_normal().filename().string();
@@ -76,11 +69,9 @@ std::unique_ptr<QirAssetPackage> QirAssetPackage::LoadFromUrl(std::string_view u
 std::vector<std::string> QirAssetPackage::FilesNamed(std::string_view name) const {
     std::vector<std::string> files;
     for (const std::string& file : m_assetNames) {
-        if (file == name)
-            return {file};
+        if (file == name) return {file};
         const std::string_view stem = engine::ResourcePath::WithoutExtension(file);
-        if (stem == name || engine::ResourcePath::FileName(stem) == name)
-            files.push_back(file);
+        if (stem == name || engine::ResourcePath::FileName(stem) == name) files.push_back(file);
     }
     return files;
 }

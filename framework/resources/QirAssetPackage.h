@@ -31,8 +31,7 @@ public:
     template <class T>
     std::shared_ptr<T> LoadAsset(engine::Resources& resources, std::string_view name) const {
         for (const std::string& file : FilesNamed(name)) {
-            if (auto asset = resources.LoadFile<T>(m_root, file))
-                return asset;
+            if (auto asset = resources.LoadFile<T>(m_root, file)) return asset;
         }
         return nullptr;
     }

@@ -14,8 +14,7 @@ constexpr std::string_view kWhitespace = " \t\r\n\f\v";
 
 std::string_view Trim(std::string_view text) {
     const size_t first = text.find_first_not_of(kWhitespace);
-    if (first == std::string_view::npos)
-        return {};
+    if (first == std::string_view::npos) return {};
     return text.substr(first, text.find_last_not_of(kWhitespace) - first + 1);
 }
 
@@ -24,8 +23,7 @@ std::vector<std::string_view> SplitDroppingEmpty(std::string_view line) {
     size_t start = 0;
     while (start <= line.size()) {
         const size_t bar = std::min(line.find('|', start), line.size());
-        if (bar > start)
-            parts.push_back(line.substr(start, bar - start));
+        if (bar > start) parts.push_back(line.substr(start, bar - start));
         start = bar + 1;
     }
     return parts;
@@ -47,8 +45,7 @@ std::vector<AssetConfig> QirAssetTools::ParseConfig(std::string_view text) {
         const std::string_view line = Trim(text.substr(start, end - start));
         start = end + 1;
         ++lineNumber;
-        if (line.empty())
-            continue;
+        if (line.empty()) continue;
         const std::vector<std::string_view> parts = SplitDroppingEmpty(line);
         if (parts.size() < 2) {
             Debuger::LogWarning(std::string(QirResDefine::Path_ConfigFile_InResources) + ": line " +

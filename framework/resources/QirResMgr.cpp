@@ -13,10 +13,8 @@ constexpr float kDone = 1.0f;
 
 std::shared_ptr<engine::Asset> QirResMgr::CachedAsset(std::string_view path) {
     auto cached = m_AssetsDic.find(std::string(path));
-    if (cached == m_AssetsDic.end())
-        return nullptr;
-    if (!cached->second->IsDestroyed())
-        return cached->second;
+    if (cached == m_AssetsDic.end()) return nullptr;
+    if (!cached->second->IsDestroyed()) return cached->second;
     m_AssetsDic.erase(cached);
     return nullptr;
 }
@@ -24,8 +22,7 @@ std::shared_ptr<engine::Asset> QirResMgr::CachedAsset(std::string_view path) {
 const QirAssetPackage* QirResMgr::LoadedPackageFor(std::string_view pathInResources) const {
     QirABMgr* packages = QirABMgr::Instance();
     std::string bundleName;
-    if (!packages || !packages->TryGetAssetBundleName(pathInResources, bundleName))
-        return nullptr;
+    if (!packages || !packages->TryGetAssetBundleName(pathInResources, bundleName)) return nullptr;
     return packages->GetAssetBundle(bundleName);
 }
 
@@ -37,8 +34,7 @@ void QirResMgr::LoadAsyncUntyped(std::string_view path, AssetLoadInfo::Starter s
         return;
     }
     if (auto cached = CachedAsset(path)) {
-        if (onProgress)
-            onProgress(kDone);
+        if (onProgress) onProgress(kDone);
         onFinish(cached);
         return;
     }
@@ -52,8 +48,7 @@ void QirResMgr::LoadAsyncUntyped(std::string_view path, AssetLoadInfo::Starter s
     // The first requester fills the cache and clears the in-flight entry before the others run.
     info->AddOnFinish(
         [this, key, onFinish = std::move(onFinish)](const std::shared_ptr<engine::Asset>& asset) {
-            if (asset)
-                m_AssetsDic.insert_or_assign(key, asset);
+            if (asset) m_AssetsDic.insert_or_assign(key, asset);
             m_LoadingAssetDic.erase(key);
             onFinish(asset);
         });
@@ -64,16 +59,14 @@ void QirResMgr::LoadAsyncUntyped(std::string_view path, AssetLoadInfo::Starter s
 
 void QirResMgr::LoadMultiAsync(const MultiLoadInfo& loadInfo, std::function<void()> onAllFinish,
                                std::function<void(float)> onTotalProgress) {
-    if (loadInfo.empty())
-        return;
+    if (loadInfo.empty()) return;
     std::vector<std::string> paths;
     for (const auto& [path, callback] : loadInfo) paths.push_back(path);
     auto loader = std::make_shared<MultiAssetLoader>(*this, std::move(paths));
     loader->Start(
         [loadInfo](const std::string& path, const std::shared_ptr<engine::Asset>& asset) {
             auto callback = loadInfo.find(path);
-            if (callback != loadInfo.end() && callback->second)
-                callback->second(asset);
+            if (callback != loadInfo.end() && callback->second) callback->second(asset);
         },
         std::move(onAllFinish), std::move(onTotalProgress));
 }

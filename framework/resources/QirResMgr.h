@@ -29,15 +29,11 @@ public:
 
     template <class T>
     std::shared_ptr<T> Load(std::string_view path) {
-        if (path.empty())
-            return nullptr;
-        if (auto cached = CachedAsset(path))
-            return std::dynamic_pointer_cast<T>(cached);
+        if (path.empty()) return nullptr;
+        if (auto cached = CachedAsset(path)) return std::dynamic_pointer_cast<T>(cached);
         std::shared_ptr<T> asset = GetFromAssetBundle<T>(path);
-        if (!asset)
-            asset = resources().Load<T>(engine::ResourcePath::WithoutExtension(path));
-        if (asset)
-            m_AssetsDic.insert_or_assign(std::string(path), asset);
+        if (!asset) asset = resources().Load<T>(engine::ResourcePath::WithoutExtension(path));
+        if (asset) m_AssetsDic.insert_or_assign(std::string(path), asset);
         return asset;
     }
 
@@ -51,8 +47,7 @@ public:
         };
         AssetLoadInfo::FinishCallback finish =
             [onFinish = std::move(onFinish)](const std::shared_ptr<engine::Asset>& asset) {
-                if (onFinish)
-                    onFinish(std::dynamic_pointer_cast<T>(asset));
+                if (onFinish) onFinish(std::dynamic_pointer_cast<T>(asset));
             };
         LoadAsyncUntyped(path, std::move(start), std::move(finish), std::move(onProgress));
     }

@@ -8,8 +8,7 @@ namespace framework {
 
 std::shared_ptr<engine::Texture> QirTextureHandle::GetTexture(std::string_view textureName) const {
     for (const auto& texture : m_textures) {
-        if (engine::ResourcePath::FileName(texture.path) != textureName)
-            continue;
+        if (engine::ResourcePath::FileName(texture.path) != textureName) continue;
         QirResMgr* loader = QirResMgr::Instance();
         return loader ? loader->Load<engine::Texture>(texture.path) : nullptr;
     }

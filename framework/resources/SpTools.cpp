@@ -35,8 +35,7 @@ AtlasMap& Atlases() {
 
 std::set<std::string, std::less<>> SpriteNames(const nlohmann::json& index) {
     std::set<std::string, std::less<>> names;
-    if (!index.is_object() || !index.contains("sprites") || !index["sprites"].is_array())
-        return names;
+    if (!index.is_object() || !index.contains("sprites") || !index["sprites"].is_array()) return names;
     for (const nlohmann::json& sprite : index["sprites"]) {
         if (sprite.is_object() && sprite.contains("name") && sprite["name"].is_string()) {
             names.insert(sprite["name"].get<std::string>());
@@ -48,15 +47,12 @@ std::set<std::string, std::less<>> SpriteNames(const nlohmann::json& index) {
 const LoadedAtlas* FindAtlas(std::string_view atlasName) {
     AtlasMap& atlases = Atlases();
     auto known = atlases.find(atlasName);
-    if (known != atlases.end() && !known->second.index->IsDestroyed())
-        return &known->second;
-    if (known != atlases.end())
-        atlases.erase(known);
+    if (known != atlases.end() && !known->second.index->IsDestroyed()) return &known->second;
+    if (known != atlases.end()) atlases.erase(known);
     QirResMgr* loader = QirResMgr::Instance();
     auto index = loader ? loader->Load<engine::JsonAsset>(std::string(kAtlasFolder) + std::string(atlasName))
                         : nullptr;
-    if (!index)
-        return nullptr;
+    if (!index) return nullptr;
     LoadedAtlas loaded{index, SpriteNames(index->document())};
     return &atlases.insert_or_assign(std::string(atlasName), std::move(loaded)).first->second;
 }
@@ -64,11 +60,9 @@ const LoadedAtlas* FindAtlas(std::string_view atlasName) {
 }  // namespace
 
 std::optional<engine::SpriteRef> SpTools::GetSprite(std::string_view spriteName, std::string_view atlasName) {
-    if (spriteName.empty() || atlasName.empty())
-        return std::nullopt;
+    if (spriteName.empty() || atlasName.empty()) return std::nullopt;
     const LoadedAtlas* atlas = FindAtlas(atlasName);
-    if (!atlas || !atlas->sprites.contains(spriteName))
-        return std::nullopt;
+    if (!atlas || !atlas->sprites.contains(spriteName)) return std::nullopt;
     return engine::SpriteRef{std::string(atlasName), std::string(spriteName)};
 }
 

@@ -79,8 +79,7 @@ std::string FiftyObjectTemplate() {
 std::unique_ptr<Template> ReadFiftyObjectTemplate() {
     std::vector<std::string> problems;
     auto read = TemplateReader::Read("Bench/Room", FiftyObjectTemplate(), Registry(), problems);
-    if (!read || !problems.empty() || read->nodes().size() != 50)
-        std::abort();
+    if (!read || !problems.empty() || read->nodes().size() != 50) std::abort();
     return read;
 }
 
@@ -113,15 +112,13 @@ BENCHMARK(BM_ReadFiftyObjectTemplate)->Unit(benchmark::kMicrosecond);
 
 void BM_CachedSynchronousLoad(benchmark::State& state) {
     std::string folder = (std::filesystem::temp_directory_path() / "hv-resources-bench-XXXXXX").string();
-    if (!mkdtemp(folder.data()))
-        std::abort();
+    if (!mkdtemp(folder.data())) std::abort();
     std::filesystem::create_directories(std::filesystem::path(folder) / "Config");
     std::ofstream(std::filesystem::path(folder) / "Config" / "notes.txt") << "hello";
     {
         Engine engine;
         Resources resources(engine, ResourcesDef{{folder}, &Registry()});
-        if (!resources.Load<TextAsset>("Config/notes"))
-            std::abort();
+        if (!resources.Load<TextAsset>("Config/notes")) std::abort();
         for (auto _ : state) benchmark::DoNotOptimize(resources.Load<TextAsset>("Config/notes"));
     }
     std::filesystem::remove_all(folder);

@@ -84,8 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     std::vector<std::string> problems;
     auto read = engine::TemplateReader::Read("Fuzz/template", text, Registry(), problems);
-    if (!read)
-        return 0;
+    if (!read) return 0;
     engine::Engine& engine = TheEngine();
     engine::GameObject* root = engine::Instantiator::Instantiate(*read, engine.scene());
     engine::Instantiator::Clone(*root, {nullptr, &Registry()});

@@ -30,8 +30,7 @@ void PutU16(std::string& out, uint16_t value) {
 
 ResourceFixture::ResourceFixture() {
     std::string pattern = (std::filesystem::temp_directory_path() / "hv-resources-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot create a temp directory");
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temp directory");
     m_base = pattern;
     std::filesystem::create_directories(RootFolder());
     RegisterTestComponents(m_registry);

@@ -57,8 +57,7 @@ protected:
     std::vector<std::string> InfoLines() const {
         std::vector<std::string> lines;
         for (const auto& entry : m_log.Entries()) {
-            if (entry.severity != LogSeverity::Warning)
-                lines.push_back(entry.line);
+            if (entry.severity != LogSeverity::Warning) lines.push_back(entry.line);
         }
         return lines;
     }

@@ -18,8 +18,7 @@ void WriteFile(const std::filesystem::path& file, std::string_view bytes) {
 
 ResourceMgrFixture::ResourceMgrFixture() {
     std::string pattern = (std::filesystem::temp_directory_path() / "hv-resmgr-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot create a temp directory");
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temp directory");
     m_base = pattern;
     std::filesystem::create_directories(Assets() / "Resources");
     std::filesystem::create_directories(Assets() / "StreamingAssets");
