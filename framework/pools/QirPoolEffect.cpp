@@ -1,0 +1,50 @@
+#include "framework/pools/QirPoolEffect.h"
+
+#include "engine/core/Handle.h"
+#include "engine/resources/ComponentRegistry.h"
+#include "framework/core/QirLoop.h"
+
+namespace framework {
+
+void QirPoolEffect::SetPoolInfo(const PoolInfo& info) {
+    m_preInitCount = info.preInitCount;
+    m_increaseCount = info.increaseCount;
+    m_maxCount = info.maxCount;
+}
+
+void QirPoolEffect::OnDisable() {
+    m_isDisabling = true;
+    QirEffect::OnDisable();
+    m_isDisabling = false;
+}
+
+void QirPoolEffect::OnStop() {
+    if (m_isDisabling) {
+        PutBackNextFrame();
+    } else {
+        PutBack();
+    }
+}
+
+void QirPoolEffect::PutBack() {
+    // The callback clears itself on success, so hold a copy while it runs.
+    const auto putback = m_poolContext ? m_poolContext->putback : nullptr;
+    if (putback) putback(*this);
+}
+
+void QirPoolEffect::PutBackNextFrame() {
+    if (!m_poolContext || !m_poolContext->putback) return;
+    QirLoop::DispatchMainQueue([self = engine::Handle<QirPoolEffect>(this)] {
+        if (self && !self->IsPlaying()) self->PutBack();
+    });
+}
+
+void QirPoolEffect::Register(engine::ComponentRegistry& registry) {
+    auto type = registry.Register<QirPoolEffect>("QirPoolEffect");
+    AddEffectFields(type)
+        .Field("preInitCount", &QirPoolEffect::m_preInitCount)
+        .Field("increaseCount", &QirPoolEffect::m_increaseCount)
+        .Field("maxCount", &QirPoolEffect::m_maxCount);
+}
+
+}  // namespace framework
