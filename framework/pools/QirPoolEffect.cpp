@@ -1,6 +1,7 @@
 #include "framework/pools/QirPoolEffect.h"
 
 #include "engine/core/Handle.h"
+#include "engine/core/Scene.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "framework/core/QirLoop.h"
 
@@ -33,7 +34,8 @@ void QirPoolEffect::PutBack() {
 }
 
 void QirPoolEffect::PutBackNextFrame() {
-    if (!m_poolContext || !m_poolContext->putback) return;
+    // At the end of a run there is no next frame, and no main loop to ask.
+    if (!m_poolContext || !m_poolContext->putback || scene().IsTearingDown()) return;
     QirLoop::DispatchMainQueue([self = engine::Handle<QirPoolEffect>(this)] {
         if (self && !self->IsPlaying()) self->PutBack();
     });
