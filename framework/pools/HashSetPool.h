@@ -17,8 +17,8 @@ public:
 
 private:
     static QirObjPool<std::unordered_set<T>>& Pools() {
-        static QirObjPool<std::unordered_set<T>> m_Pools({}, [](std::unordered_set<T>& set) { set.clear(); });
-        return m_Pools;
+        static QirObjPool<std::unordered_set<T>> pools({}, [](std::unordered_set<T>& set) { set.clear(); });
+        return pools;
     }
 };
 

@@ -17,8 +17,8 @@ public:
 
 private:
     static QirObjPool<std::vector<T>>& Pools() {
-        static QirObjPool<std::vector<T>> m_Pools({}, [](std::vector<T>& list) { list.clear(); });
-        return m_Pools;
+        static QirObjPool<std::vector<T>> pools({}, [](std::vector<T>& list) { list.clear(); });
+        return pools;
     }
 };
 

@@ -28,11 +28,12 @@ public:
     Qir_UIPoolHandle(const Qir_UIPoolHandle&) = delete;
     Qir_UIPoolHandle& operator=(const Qir_UIPoolHandle&) = delete;
 
-    // Creates the template's pool filled with its pre-created count, unless it has one.
-    // Throws as GeneratePoolId does.
+    // Creates the template's pool filled with its pre-created count, unless it has one. A
+    // null template, or a path that loads none, throws as GeneratePoolId does.
     void PreInitPool(std::string_view templatePath);
     void PreInitPool(const PoolTemplate& source);
-    // Null when the template cannot be pooled or its pool is full. Throws as GeneratePoolId does.
+    // Null when the template cannot be pooled or its pool is full. A null template, or a
+    // path that loads none, throws as GeneratePoolId does.
     QirPoolObj* TakeOut(std::string_view templatePath);
     QirPoolObj* TakeOut(const PoolTemplate& source);
     bool PutBack(QirPoolObj* obj);

@@ -2,11 +2,14 @@
 
 #include "engine/resources/ComponentRegistry.h"
 #include "framework/pools/ParticleSystem.h"
+#include "framework/pools/QirPoolHelper.h"
 #include "framework/pools/QirEffect.h"
 #include "framework/pools/QirPoolEffect.h"
 #include "framework/pools/Qir_UIPoolHandleImp.h"
 
 namespace framework::test {
+
+void PutBackOnDisable::OnDisable() { QirPoolHelper::Push(&gameObject()); }
 
 void RegisterPoolTestComponents(engine::ComponentRegistry& registry) {
     ParticleSystem::Register(registry);
@@ -14,6 +17,7 @@ void RegisterPoolTestComponents(engine::ComponentRegistry& registry) {
     QirPoolEffect::Register(registry);
     Qir_UIPoolHandleImp::Register(registry);
     registry.Register<HookCounter>("HookCounter");
+    registry.Register<PutBackOnDisable>("PutBackOnDisable");
     registry.Register<CountingPoolObj>("CountingPoolObj")
         .Field("preInit", &CountingPoolObj::m_preInit)
         .Field("increase", &CountingPoolObj::m_increase)

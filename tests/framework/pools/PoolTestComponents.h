@@ -25,6 +25,12 @@ protected:
     void OnDisable() override { ++disables; }
 };
 
+// Puts its object back into QirObjPoolMgr whenever it is disabled.
+class PutBackOnDisable final : public engine::Component {
+protected:
+    void OnDisable() override;
+};
+
 // A pool object that records how the pool treats it.
 class CountingPoolObj final : public engine::Component, public QirPoolObj {
 public:
@@ -54,8 +60,8 @@ private:
     std::optional<PoolContext> m_context;
 };
 
-// The pools' components and the two above ("HookCounter"; "CountingPoolObj" with
-// "preInit", "increase" and "max").
+// The pools' components and the test components ("HookCounter", "PutBackOnDisable";
+// "CountingPoolObj" with "preInit", "increase" and "max").
 void RegisterPoolTestComponents(engine::ComponentRegistry& registry);
 
 }  // namespace framework::test

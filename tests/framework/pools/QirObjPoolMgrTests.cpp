@@ -123,5 +123,20 @@ TEST_F(QirObjPoolMgrTest, APoolWhoseHolderWasDestroyedIsForgottenAndMadeAfresh) 
     EXPECT_NE(scene().Find("[ObjPools]/pool_Lamp"), nullptr);
 }
 
+// Parked under its holder while being freed, it left the holder a dangling child.
+TEST_F(QirObjPoolMgrTest, AnObjectPutBackWhileItsParentIsDestroyedStaysOutOfThePool) {
+    WriteTemplate("Props/Sticky", R"({"formatVersion": 1, "root": {"name": "Sticky",
+        "components": [{"type": "PutBackOnDisable"}]}})");
+    engine::GameObject* sticky = mgr().TakeOut("Props/Sticky");
+    ASSERT_NE(sticky, nullptr);
+    engine::GameObject& level = scene().CreateGameObject("level");
+    sticky->transform().SetParent(&level.transform());
+    scene().Destroy(level);
+    Step();
+    ObjectPool* pool = mgr().GetPool("Sticky");
+    EXPECT_EQ(pool->Count(), 0);
+    EXPECT_EQ(pool->idleParent()->transform().childCount(), 0u);
+}
+
 }  // namespace
 }  // namespace framework::test
