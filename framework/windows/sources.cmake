@@ -1,0 +1,10 @@
+list(APPEND HV_FRAMEWORK_SOURCES
+  windows/Qir_AWindow.cpp
+  windows/Qir_WindowListener.cpp
+  windows/UIManager.cpp
+  windows/UiComponentTypes.cpp
+  windows/WindowBgMask.cpp
+  windows/WindowDepth.cpp
+  windows/WindowDictionary.cpp)
+list(APPEND HV_FRAMEWORK_SOURCES
+  windows/placeholders/PlaceholderWindows.cpp)
