@@ -61,8 +61,8 @@ void ClonePool::Clear(bool deleteHolderObject) {
 }
 
 int ClonePool::IdleCount() const {
-    return static_cast<int>(std::count_if(m_IdleList.begin(), m_IdleList.end(),
-                                          [](const Item& item) { return item.IsAlive(); }));
+    return static_cast<int>(
+        std::count_if(m_IdleList.begin(), m_IdleList.end(), [](const Item& item) { return item.IsAlive(); }));
 }
 
 int ClonePool::UsingCount() const {

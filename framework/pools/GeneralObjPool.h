@@ -20,7 +20,8 @@ class GeneralObjPool final {
     static_assert(std::is_base_of_v<engine::Component, T>, "a general pool holds components");
 
 public:
-    GeneralObjPool(engine::GameObject& parent, const T& spawnObj, int num) : m_parent(parent), m_spawnObj(spawnObj) {
+    GeneralObjPool(engine::GameObject& parent, const T& spawnObj, int num)
+        : m_parent(parent), m_spawnObj(spawnObj) {
         for (int i = 0; i < num; ++i) {
             if (T* made = Spawn()) RecycleObj(made);
         }

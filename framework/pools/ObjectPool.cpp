@@ -7,7 +7,9 @@ engine::GameObject* ObjectPool::Pop() {
     return item ? item->object.Get() : nullptr;
 }
 
-bool ObjectPool::Push(engine::GameObject* obj) { return obj && PushItem(obj->Id()); }
+bool ObjectPool::Push(engine::GameObject* obj) {
+    return obj && PushItem(obj->Id());
+}
 
 void ObjectPool::PushAll(const std::function<void(engine::GameObject&)>& onBeforePush) {
     PushAllItems([&onBeforePush](const Item& item) {
@@ -15,9 +17,13 @@ void ObjectPool::PushAll(const std::function<void(engine::GameObject&)>& onBefor
     });
 }
 
-bool ObjectPool::Adopt(engine::GameObject&, Item&) const { return true; }
+bool ObjectPool::Adopt(engine::GameObject&, Item&) const {
+    return true;
+}
 
-void ObjectPool::Spawn(const Item& item) { item.object->SetActive(true); }
+void ObjectPool::Spawn(const Item& item) {
+    item.object->SetActive(true);
+}
 
 void ObjectPool::Park(const Item& item) {
     item.object->SetActive(false);

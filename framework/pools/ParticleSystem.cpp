@@ -34,7 +34,8 @@ void ParticleSystem::Stop(bool withChildren) {
 bool ParticleSystem::IsAlive(bool withChildren) const {
     if (!withChildren) return !isStopped();
     const auto systems = gameObject().GetComponentsInChildren<ParticleSystem>(true);
-    return std::any_of(systems.begin(), systems.end(), [](const ParticleSystem* s) { return !s->isStopped(); });
+    return std::any_of(systems.begin(), systems.end(),
+                       [](const ParticleSystem* s) { return !s->isStopped(); });
 }
 
 void ParticleSystem::PlayOwn() {
@@ -54,7 +55,9 @@ void ParticleSystem::Update() {
     if (!m_loop && m_time >= m_duration + m_startLifetime) StopOwn();
 }
 
-void ParticleSystem::OnDisable() { StopOwn(); }
+void ParticleSystem::OnDisable() {
+    StopOwn();
+}
 
 void ParticleSystem::Register(engine::ComponentRegistry& registry) {
     registry.Register<ParticleSystem>("ParticleSystem")

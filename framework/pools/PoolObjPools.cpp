@@ -15,7 +15,9 @@ void ForgetPutBack(QirPoolObj& item) {
 
 }  // namespace
 
-PoolObjPools::~PoolObjPools() { ForgetInUseItems(); }
+PoolObjPools::~PoolObjPools() {
+    ForgetInUseItems();
+}
 
 PoolObjPools::Pool* PoolObjPools::Find(PoolId poolId) const {
     auto found = m_PoolsDic.find(poolId);

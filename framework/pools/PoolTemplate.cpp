@@ -25,7 +25,8 @@ std::optional<PoolInfo> ReadTemplateComponents(const engine::Template& source) {
         std::unique_ptr<engine::Component> probe = component.type->Create();
         const auto* item = dynamic_cast<const QirPoolObj*>(probe.get());
         if (!item) continue;
-        for (const engine::TemplateFieldValue& value : component.values) value.field->SetValues(*probe, value.values);
+        for (const engine::TemplateFieldValue& value : component.values)
+            value.field->SetValues(*probe, value.values);
         return InfoOf(*item);
     }
     return std::nullopt;
@@ -48,7 +49,9 @@ std::shared_ptr<engine::Template> PoolTemplate::Load(std::string_view path) {
     return loader ? loader->Load<engine::Template>(path) : nullptr;
 }
 
-bool PoolTemplate::IsNull() const { return !m_template && !m_original; }
+bool PoolTemplate::IsNull() const {
+    return !m_template && !m_original;
+}
 
 std::string PoolTemplate::name() const {
     if (m_template) return m_template->root().name;

@@ -76,8 +76,9 @@ void QirEffect::OnDisable() {
 }
 
 bool QirEffect::AnySystemAlive() const {
-    return std::any_of(m_ParticleSystems.begin(), m_ParticleSystems.end(),
-                       [](const engine::Handle<ParticleSystem>& system) { return system && system->IsAlive(); });
+    return std::any_of(
+        m_ParticleSystems.begin(), m_ParticleSystems.end(),
+        [](const engine::Handle<ParticleSystem>& system) { return system && system->IsAlive(); });
 }
 
 void QirEffect::Register(engine::ComponentRegistry& registry) {

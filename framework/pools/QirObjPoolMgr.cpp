@@ -16,7 +16,9 @@ std::string_view WithoutCloneSuffix(std::string_view name) {
 
 }  // namespace
 
-void QirObjPoolMgr::OnInit() { poolsHolder(); }
+void QirObjPoolMgr::OnInit() {
+    poolsHolder();
+}
 
 engine::GameObject& QirObjPoolMgr::poolsHolder() {
     if (engine::GameObject* holder = m_PoolsHolder.Get()) return *holder;

@@ -21,14 +21,19 @@ QirPoolObj* QirPoolMgr::TakeOut(std::string_view templatePath) {
     return pool ? m_PoolsDic.TakeOut(poolId, *pool) : nullptr;
 }
 
-bool QirPoolMgr::PutBack(QirPoolObj* obj) { return m_PoolsDic.PutBack(obj); }
+bool QirPoolMgr::PutBack(QirPoolObj* obj) {
+    return m_PoolsDic.PutBack(obj);
+}
 
-QirPoolMgr::Pool* QirPoolMgr::GetPool(PoolId poolId) const { return m_PoolsDic.Find(poolId); }
+QirPoolMgr::Pool* QirPoolMgr::GetPool(PoolId poolId) const {
+    return m_PoolsDic.Find(poolId);
+}
 
 QirPoolMgr::Pool* QirPoolMgr::CreateNewPool(PoolId poolId, std::string_view templatePath, bool preInit) {
     const PoolTemplate source(LoadTemplate(templatePath));
     if (!source) {
-        Debuger::Log("PoolManager : CreateNewPool() : prefab is null! prefabPath = " + std::string(templatePath));
+        Debuger::Log("PoolManager : CreateNewPool() : prefab is null! prefabPath = " +
+                     std::string(templatePath));
         return nullptr;
     }
     const std::optional<PoolInfo> info = source.ReadPoolInfo();
@@ -41,7 +46,8 @@ QirPoolMgr::Pool* QirPoolMgr::CreateNewPool(PoolId poolId, std::string_view temp
 }
 
 PoolId QirPoolMgr::GeneratePoolId(std::string_view templatePath) {
-    if (templatePath.empty()) throw std::invalid_argument("PoolManager : GeneratePoolId() : prefabPath == null!");
+    if (templatePath.empty())
+        throw std::invalid_argument("PoolManager : GeneratePoolId() : prefabPath == null!");
     return std::hash<std::string_view>{}(templatePath);
 }
 

@@ -11,16 +11,21 @@
 namespace framework {
 
 Qir_UIPoolHandle::Qir_UIPoolHandle(engine::Transform& poolHolder)
-    : m_PoolsHolder(&poolHolder.gameObject().scene().CreateGameObject(std::string(kHolderName), &poolHolder)) {}
+    : m_PoolsHolder(
+          &poolHolder.gameObject().scene().CreateGameObject(std::string(kHolderName), &poolHolder)) {}
 
-void Qir_UIPoolHandle::PreInitPool(std::string_view templatePath) { PreInitPool(LoadTemplate(templatePath)); }
+void Qir_UIPoolHandle::PreInitPool(std::string_view templatePath) {
+    PreInitPool(LoadTemplate(templatePath));
+}
 
 void Qir_UIPoolHandle::PreInitPool(const PoolTemplate& source) {
     const PoolId poolId = GeneratePoolId(source);
     if (!GetPool(poolId)) CreateNewPool(poolId, source, true);
 }
 
-QirPoolObj* Qir_UIPoolHandle::TakeOut(std::string_view templatePath) { return TakeOut(LoadTemplate(templatePath)); }
+QirPoolObj* Qir_UIPoolHandle::TakeOut(std::string_view templatePath) {
+    return TakeOut(LoadTemplate(templatePath));
+}
 
 QirPoolObj* Qir_UIPoolHandle::TakeOut(const PoolTemplate& source) {
     const PoolId poolId = GeneratePoolId(source);
@@ -29,9 +34,12 @@ QirPoolObj* Qir_UIPoolHandle::TakeOut(const PoolTemplate& source) {
     return pool ? m_PoolsDic.TakeOut(poolId, *pool) : nullptr;
 }
 
-bool Qir_UIPoolHandle::PutBack(QirPoolObj* obj) { return m_PoolsDic.PutBack(obj); }
+bool Qir_UIPoolHandle::PutBack(QirPoolObj* obj) {
+    return m_PoolsDic.PutBack(obj);
+}
 
-Qir_UIPoolHandle::Pool* Qir_UIPoolHandle::CreateNewPool(PoolId poolId, const PoolTemplate& source, bool preInit) {
+Qir_UIPoolHandle::Pool* Qir_UIPoolHandle::CreateNewPool(PoolId poolId, const PoolTemplate& source,
+                                                        bool preInit) {
     if (!source) {
         Debuger::Log("UIPoolSet : CreateNewPool() : prefab is null!");
         return nullptr;

@@ -9,10 +9,13 @@ Qir_UIPoolHandle& Qir_UIPoolHandleImp::poolSet() {
     return *m_PoolSet;
 }
 
-void Qir_UIPoolHandleImp::Awake() { poolSet().PreInitPool(PoolTemplate(m_target.Get())); }
+void Qir_UIPoolHandleImp::Awake() {
+    poolSet().PreInitPool(PoolTemplate(m_target.Get()));
+}
 
 void Qir_UIPoolHandleImp::Register(engine::ComponentRegistry& registry) {
-    registry.Register<Qir_UIPoolHandleImp>("Qir_UIPoolHandleImp").Field("target", &Qir_UIPoolHandleImp::m_target);
+    registry.Register<Qir_UIPoolHandleImp>("Qir_UIPoolHandleImp")
+        .Field("target", &Qir_UIPoolHandleImp::m_target);
 }
 
 }  // namespace framework

@@ -63,9 +63,11 @@ TEST(CollectionPoolTest, TheStackPoolRefusesAnObjectItHoldsOrDidNotMake) {
     EXPECT_EQ(pool.countInactive(), 2u);
     ASSERT_EQ(log.Count(engine::LogSeverity::Error), 3u);
     const auto entries = log.Entries();
-    EXPECT_EQ(entries[0].line.rfind("CSObjectPool error. Trying to push object that is already in the pool, obj = 0x", 0),
+    EXPECT_EQ(entries[0].line.rfind(
+                  "CSObjectPool error. Trying to push object that is already in the pool, obj = 0x", 0),
               0u);
-    EXPECT_NE(entries[1].line.find("already in the pool"), std::string::npos) << "not only the top is checked";
+    EXPECT_NE(entries[1].line.find("already in the pool"), std::string::npos)
+        << "not only the top is checked";
     EXPECT_NE(entries[2].line.find("not from this pool"), std::string::npos);
     EXPECT_EQ(pool.Pop(), top);
     EXPECT_EQ(pool.Pop(), lower);

@@ -136,7 +136,8 @@ TEST_F(EffectTest, SetColorColoursEverySystem) {
     const engine::Color ember(1.0f, 0.5f, 0.0f);
     effect.SetColor(ember);
     for (const char* name : {"Burst", "Smoke"})
-        EXPECT_EQ(effect.transform().Find(name)->gameObject().GetComponent<ParticleSystem>()->startColor(), ember);
+        EXPECT_EQ(effect.transform().Find(name)->gameObject().GetComponent<ParticleSystem>()->startColor(),
+                  ember);
 }
 
 TEST_F(EffectTest, ABillboardTakesTheMainCamerasRotation) {

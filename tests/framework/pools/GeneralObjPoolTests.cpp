@@ -30,7 +30,8 @@ TEST_F(GeneralObjPoolTest, WithNoneMadeAheadTheFirstCopyComesWithTheFirstRequest
 TEST_F(GeneralObjPoolTest, CopiesMadeAheadWaitInactiveUnderTheParentAndAreReused) {
     GeneralObjPool<HookCounter> pool(m_content, m_button, 3);
     ASSERT_EQ(m_content.transform().childCount(), 3u);
-    for (engine::Transform* copy : m_content.transform().children()) EXPECT_FALSE(copy->gameObject().activeSelf());
+    for (engine::Transform* copy : m_content.transform().children())
+        EXPECT_FALSE(copy->gameObject().activeSelf());
 
     HookCounter* button = pool.GetObj();
     EXPECT_TRUE(pool.RecycleObj(button));

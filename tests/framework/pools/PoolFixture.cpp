@@ -16,7 +16,9 @@ PoolFixture::PoolFixture() {
 }
 
 // The engine goes first: its objects still refer to the registry's types.
-PoolFixture::~PoolFixture() { m_engine.reset(); }
+PoolFixture::~PoolFixture() {
+    m_engine.reset();
+}
 
 void PoolFixture::WriteTemplate(std::string_view path, std::string_view json) const {
     const std::filesystem::path file = m_root.Path() / (std::string(path) + ".json");

@@ -2,14 +2,16 @@
 
 #include "engine/resources/ComponentRegistry.h"
 #include "framework/pools/ParticleSystem.h"
-#include "framework/pools/QirPoolHelper.h"
 #include "framework/pools/QirEffect.h"
 #include "framework/pools/QirPoolEffect.h"
+#include "framework/pools/QirPoolHelper.h"
 #include "framework/pools/Qir_UIPoolHandleImp.h"
 
 namespace framework::test {
 
-void PutBackOnDisable::OnDisable() { QirPoolHelper::Push(&gameObject()); }
+void PutBackOnDisable::OnDisable() {
+    QirPoolHelper::Push(&gameObject());
+}
 
 void RegisterPoolTestComponents(engine::ComponentRegistry& registry) {
     ParticleSystem::Register(registry);

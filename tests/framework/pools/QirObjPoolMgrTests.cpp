@@ -51,16 +51,14 @@ TEST_F(QirObjPoolMgrTest, PutBackFindsThePoolByTheNameLessTheCloneSuffix) {
         bool accepted;
     };
     const Case cases[] = {
-        {"Lamp(Clone)", "", true},
-        {"Renamed", "Lamp", true},
-        {"Renamed", "Lamp(Clone)", true},
-        {"Lamp(Clone)(Clone)", "", false},
-        {"Lamp(Clone)", "Chair", false},
+        {"Lamp(Clone)", "", true},         {"Renamed", "Lamp", true},       {"Renamed", "Lamp(Clone)", true},
+        {"Lamp(Clone)(Clone)", "", false}, {"Lamp(Clone)", "Chair", false},
     };
     for (const Case& c : cases) {
         engine::GameObject* lamp = mgr().TakeOut(kLampPath);
         lamp->SetName(c.objectName);
-        EXPECT_EQ(mgr().PutBack(lamp, c.givenName), c.accepted) << c.objectName << " as '" << c.givenName << "'";
+        EXPECT_EQ(mgr().PutBack(lamp, c.givenName), c.accepted)
+            << c.objectName << " as '" << c.givenName << "'";
         EXPECT_EQ(lamp->activeSelf(), !c.accepted);
     }
     EXPECT_FALSE(mgr().PutBack(nullptr));
@@ -97,7 +95,8 @@ TEST_F(QirObjPoolMgrTest, ANullTemplateGivesNothingAndCreatingItsPoolIsLogged) {
     EXPECT_EQ(mgr().CreateNewPool(PoolTemplate(), true, 2), nullptr);
     mgr().PreInitPool("Props/Missing", 2);
     EXPECT_EQ(m_log.Count(engine::LogSeverity::Log), 2u);
-    EXPECT_TRUE(m_log.Contains(engine::LogSeverity::Log, "ObjPoolManager : CreateNewPool() : prefab is null!"));
+    EXPECT_TRUE(
+        m_log.Contains(engine::LogSeverity::Log, "ObjPoolManager : CreateNewPool() : prefab is null!"));
 }
 
 TEST_F(QirObjPoolMgrTest, ClearDestroysTheClonesAndForgetsThePoolsButKeepsTheirHolders) {

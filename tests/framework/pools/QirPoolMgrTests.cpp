@@ -75,8 +75,9 @@ TEST_F(QirPoolMgrTest, ATemplateThatCannotBePooledIsLoggedWithItsPathAndGivesNot
     EXPECT_EQ(mgr().TakeOut("Props/Lamp"), nullptr);
     EXPECT_TRUE(m_log.Contains(engine::LogSeverity::Log,
                                "PoolManager : CreateNewPool() : prefab is null! prefabPath = Pools/Missing"));
-    EXPECT_TRUE(m_log.Contains(engine::LogSeverity::Log,
-                               "PoolManager : CreateNewPool() : IPoolObject script is null! prefabPath = Props/Lamp"));
+    EXPECT_TRUE(m_log.Contains(
+        engine::LogSeverity::Log,
+        "PoolManager : CreateNewPool() : IPoolObject script is null! prefabPath = Props/Lamp"));
     EXPECT_EQ(mgr().GetPool(QirPoolMgr::GeneratePoolId("Props/Lamp")), nullptr);
 }
 

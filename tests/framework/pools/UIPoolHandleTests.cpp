@@ -52,7 +52,8 @@ TEST_F(UIPoolHandleTest, ItemsOfOneTemplateShareAPoolUnderTheWindowsPoolSet) {
 }
 
 TEST_F(UIPoolHandleTest, ATemplatePathIsPooledByTheTemplateItLoads) {
-    WriteTemplate("UI/Prefabs/Row", R"({"formatVersion": 1, "root": {"components": [{"type": "CountingPoolObj"}]}})");
+    WriteTemplate("UI/Prefabs/Row",
+                  R"({"formatVersion": 1, "root": {"components": [{"type": "CountingPoolObj"}]}})");
     Qir_UIPoolHandle handle(m_window.transform());
     QirPoolObj* first = handle.TakeOut("UI/Prefabs/Row");
     QirPoolObj* second = handle.TakeOut("UI/Prefabs/Row");
