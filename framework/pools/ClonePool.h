@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -25,6 +26,9 @@ namespace framework {
 // under the idle parent while it is freed.
 class ClonePool {
 public:
+    // Owners name each pool's idle parent this followed by the template's name.
+    static constexpr std::string_view kHolderPrefix = "pool_";
+
     ClonePool(const ClonePool&) = delete;
     ClonePool& operator=(const ClonePool&) = delete;
     virtual ~ClonePool() = default;

@@ -27,8 +27,8 @@ PoolObjPools::Pool* PoolObjPools::Find(PoolId poolId) const {
 PoolObjPools::Pool& PoolObjPools::Add(PoolId poolId, const PoolTemplate& source, const PoolInfo& info,
                                       engine::GameObject& holder, bool preInit) {
     if (Pool* existing = Find(poolId)) return *existing;
-    engine::GameObject& poolHolder =
-        holder.scene().CreateGameObject(std::string(kHolderPrefix) + source.name(), &holder.transform());
+    engine::GameObject& poolHolder = holder.scene().CreateGameObject(
+        std::string(ClonePool::kHolderPrefix) + source.name(), &holder.transform());
     PoolDef def;
     def.source = source;
     def.increaseCount = info.increaseCount;

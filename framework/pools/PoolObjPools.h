@@ -2,7 +2,6 @@
 
 #include <map>
 #include <memory>
-#include <string_view>
 
 #include "framework/pools/PoolContext.h"
 #include "framework/pools/PoolInfo.h"
@@ -22,7 +21,6 @@ namespace framework {
 class PoolObjPools final {
 public:
     using Pool = poolcore::QirObjPool<QirPoolObj>;
-    static constexpr std::string_view kHolderPrefix = "pool_";
 
     PoolObjPools() = default;
     ~PoolObjPools();

@@ -33,8 +33,6 @@ public:
     void SetColor(engine::Color color);
     bool IsPlaying() const { return m_IsPlaying; }
 
-    bool checkDisable() const { return m_checkDisable; }
-    void SetCheckDisable(bool check) { m_checkDisable = check; }
     void SetBillboard(bool billboard) { m_IsBillboard = billboard; }
 
     // Serialized as "checkDisable", "m_IsBillboard" and "m_LifeTimeMax".

@@ -73,7 +73,7 @@ ObjectPool* QirObjPoolMgr::CreateNewPool(const PoolTemplate& source, bool preIni
     const std::string name = source.name();
     if (ObjectPool* existing = GetPool(name)) return existing;
     engine::GameObject& holder =
-        scene().CreateGameObject(std::string(kHolderPrefix) + name, &poolsHolder().transform());
+        scene().CreateGameObject(std::string(ClonePool::kHolderPrefix) + name, &poolsHolder().transform());
     PoolDef def;
     def.source = source;
     def.idleParent = &holder;

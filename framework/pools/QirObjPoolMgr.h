@@ -17,7 +17,6 @@ namespace framework {
 class QirObjPoolMgr final : public SceneSingleton<QirObjPoolMgr> {
 public:
     static constexpr std::string_view kPoolsHolderName = "[ObjPools]";
-    static constexpr std::string_view kHolderPrefix = "pool_";
     static constexpr std::string_view kCloneSuffix = "(Clone)";
 
     // Creates the template's pool with initCount clones, unless it has one.

@@ -7,12 +7,6 @@
 
 namespace framework {
 
-void QirPoolEffect::SetPoolInfo(const PoolInfo& info) {
-    m_preInitCount = info.preInitCount;
-    m_increaseCount = info.increaseCount;
-    m_maxCount = info.maxCount;
-}
-
 void QirPoolEffect::OnDisable() {
     m_isDisabling = true;
     QirEffect::OnDisable();

@@ -26,9 +26,6 @@ public:
     engine::GameObject& AttachedObject() override { return gameObject(); }
     std::optional<PoolContext>& poolContext() override { return m_poolContext; }
 
-    PoolInfo poolInfo() const { return {m_preInitCount, m_increaseCount, m_maxCount}; }
-    void SetPoolInfo(const PoolInfo& info);
-
     // Serialized with the effect's fields and the pool counts as "preInitCount",
     // "increaseCount" and "maxCount".
     static void Register(engine::ComponentRegistry& registry);
