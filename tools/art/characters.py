@@ -65,7 +65,7 @@ def hair_back_34(style, hair, hx, hy, r, lag=(0.0, 0.0)):
         return [circle(hx + 0.86 * r + lx * 0.6, hy + 0.38 * r + ly * 0.6, 0.36 * r, hair, OUTLINE, S),
                 circle(hx - 1.02 * r + lx, hy + 0.34 * r + ly, 0.44 * r, hair, OUTLINE, S)]
     if style == "bun":
-        return [circle(hx - 0.34 * r + lx * 0.5, hy - 0.98 * r + ly * 0.5, 0.42 * r, hair, OUTLINE, S)]
+        return [circle(hx - 0.34 * r + lx * 0.5, hy - 0.9 * r + ly * 0.5, 0.4 * r, hair, OUTLINE, S)]
     if style == "long":
         return [path(f"M{num(hx - 0.96 * r)} {num(hy - 0.35 * r)} "
                      f"C{num(hx - 1.28 * r + lx * 0.5)} {num(hy + 0.3 * r)} {num(hx - 1.2 * r + lx)} {num(hy + 1.0 * r + ly)} "
@@ -100,9 +100,9 @@ def hair_front_34(style, hair, hx, hy, r, lag=(0.0, 0.0)):
         # The night cap of the portrait, its tip flopping back (it trails when running).
         lx, ly = lag
         tip = (hx - 1.34 * r + lx, hy - 1.0 * r + ly)
-        items.append(path(f"M{p(0.97, -0.62)} C{p(0.8, -1.45)} {p(-0.55, -1.72)} {num(tip[0])} {num(tip[1])} "
+        items.append(path(f"M{p(0.97, -0.62)} C{p(0.8, -1.3)} {p(-0.55, -1.55)} {num(tip[0])} {num(tip[1])} "
                           f"Q{p(-0.78, -0.88)} {p(-0.98, -0.34)} Q{p(0.0, -0.72)} {p(0.97, -0.62)} Z", DUSK, OUTLINE, S))
-        items.append(path(f"M{p(-0.62, -0.82)} Q{p(0.1, -1.28)} {p(0.62, -1.02)}", None, WHITE, 3, so=0.2))
+        items.append(path(f"M{p(-0.62, -0.82)} Q{p(0.1, -1.2)} {p(0.62, -0.98)}", None, WHITE, 3, so=0.2))
         items.append(poly(star(tip[0], tip[1], 0.26 * r, 0.12 * r, rotation=-80), YELLOW, OUTLINE, 2))
     return items
 
@@ -264,10 +264,10 @@ def hair_front_front(style, hair, cx, cy, r):
 
 def survivor_sleep(look, k):
     hair, pyjama, trim, style = ui.STUDENTS[look - 1]
-    b = [0.0, 1.0][k]  # the breath: the blanket swells over the back, the head rises a little
+    b = [0.0, 1.5][k]  # the breath: the blanket swells over the back, the head rises a little
     items = []
     # Head on its cheek, turned to the viewer, at the top of the bed.
-    hx, hy, r = 40, 27 - b * 0.4, 18
+    hx, hy, r = 40, 31 - b * 0.4, 17
     head = []
     if style == "pigtails":
         head += [circle(hx - r * 1.05, hy + r * 0.25, r * 0.42, hair, OUTLINE, S),
@@ -287,7 +287,7 @@ def survivor_sleep(look, k):
         head.append(ellipse(ex, ey + r * 0.28, r * 0.15, r * 0.09, RED, None, fo=0.5))
     head.append(ellipse(hx + r * 0.05, hy + r * 0.6, r * 0.09, r * 0.07 + b * 0.5, DEEP, None))
     if style == "long":
-        head.append(path(f"M{num(hx - r * 0.95)} {num(hy - r * 0.45)} Q{num(hx)} {num(hy - r * 1.6)} {num(hx + r * 1.25)} "
+        head.append(path(f"M{num(hx - r * 0.95)} {num(hy - r * 0.45)} Q{num(hx)} {num(hy - r * 1.45)} {num(hx + r * 1.25)} "
                          f"{num(hy - r * 1.15)} Q{num(hx + r * 0.6)} {num(hy - r * 0.8)} {num(hx + r * 0.95)} "
                          f"{num(hy - r * 0.45)} Z", DUSK, OUTLINE, S))
         head.append(poly(star(hx + r * 1.25, hy - r * 1.15, r * 0.24, r * 0.11), YELLOW, OUTLINE, 2))
@@ -297,22 +297,25 @@ def survivor_sleep(look, k):
     # shoulders under the chin, the back and hip round on the right, the waist in and the
     # knees drawn up out to the left at the bottom.
     s = b * 1.5
+    cover = []
     blanket = [(20, 52), (42, 45 - b), (64, 47 - b * 0.5), (73 + s * 0.5, 58), (78 + s, 74), (72, 89), (54, 96),
                (32, 96), (15, 91), (11, 82), (19, 71), (17, 60)]
-    items.append(blob(blanket, pyjama))
+    cover.append(blob(blanket, pyjama))
     # Folds: the thigh of the drawn-up knees, a lighter band along the back, a trim stripe.
-    items.append(path(f"M{num(15)} {num(83)} Q{num(34)} {num(72 - s * 0.3)} {num(52)} {num(80)}",
+    cover.append(path(f"M{num(15)} {num(83)} Q{num(34)} {num(72 - s * 0.3)} {num(52)} {num(80)}",
                       None, shade(pyjama, 0.3), 3.5))
-    items.append(path(f"M{num(24)} {num(92)} Q{num(50)} {num(94)} {num(70)} {num(85)}", None, trim, 3.5, so=0.8))
-    items.append(path(f"M{num(64)} {num(55 - b)} Q{num(72 + s * 0.5)} {num(60)} {num(74 + s * 0.6)} {num(70)}",
+    cover.append(path(f"M{num(24)} {num(92)} Q{num(50)} {num(94)} {num(70)} {num(85)}", None, trim, 3.5, so=0.8))
+    cover.append(path(f"M{num(64)} {num(55 - b)} Q{num(72 + s * 0.5)} {num(60)} {num(74 + s * 0.6)} {num(70)}",
                       None, WHITE, 4, so=0.2))
     # The sheet turned down over the blanket's edge, as on the bed.
     fold = [(16, 52 + b * 0.2), (41, 43 - b), (67, 46 - b * 0.5), (68, 53 - b * 0.5), (41, 50 - b), (18, 59)]
-    items.append(blob(fold, PALE, OUTLINE, S2, corners=(0, 2, 3, 5)))
+    cover.append(blob(fold, PALE, OUTLINE, S2, corners=(0, 2, 3, 5)))
     # A hand holding the edge, in its pyjama cuff.
     hand = (58, 47 - b * 0.8)
-    items.append(ellipse(hand[0] + 6, hand[1] + 2, 5.5, 4.5, pyjama, OUTLINE, S2))
-    items.append(circle(hand[0], hand[1], 4.6, LAMP, OUTLINE, S2))
+    cover.append(ellipse(hand[0] + 6, hand[1] + 2, 5.5, 4.5, pyjama, OUTLINE, S2))
+    cover.append(circle(hand[0], hand[1], 4.6, LAMP, OUTLINE, S2))
+    # Lowered a little under the chin, so the sleeping mouth shows.
+    items.append(posed(cover, Affine.move(0, 3) @ Affine.stretch(1, 0.93, 0, 45)))
     return items
 
 
@@ -523,10 +526,10 @@ def ghost_idle(look, k):
 def ghost_run(look, k):
     bob = -2 - 2 * math.sin(tau(k / 6))
     wisps = []
-    for j, (y, speed) in enumerate(((72, 1.0), (96, 1.3), (112, 0.8))):
+    for j, (y, speed) in enumerate(((72, 1.0), (96, 1.1), (112, 0.8))):
         t = ((k / 6) + j / 3) % 1.0
-        x = 34 - t * 26 * speed
-        wisps.append(((x, y + bob * 0.5), 10 + 6 * (1 - t), 0.55 * (1 - t)))
+        x = 38 - t * 22 * speed
+        wisps.append(((x, y + bob * 0.5), 8 + 6 * (1 - t), 0.55 * (1 - t)))
     sway = 1.5 * math.sin(tau(k / 6 + 0.15))
     return ghost_frame(look, {"bob": bob, "lean": 12, "drag": -12, "phase": -tau(k / 6),
                               "hands": [(-3, 13 + sway), (-13, 8 - sway)], "lantern": 28 + sway * 3,
@@ -538,14 +541,14 @@ def ghost_attack(look, k):
     front_sh = G_FRONT_SHOULDER
     arc = (front_sh[0] - 4, front_sh[1] - 6)
     poses = [
-        {"lean": -5, "dx": -1, "sx": 1.04, "sy": 0.96, "hands": [(9, -14), (-8, 12)], "eyes": "fierce",
+        {"lean": -5, "dx": -1, "sx": 1.04, "sy": 0.96, "hands": [(12, -13), (-8, 12)], "eyes": "fierce",
          "lantern": 150},
-        {"lean": -10, "dx": -3, "sx": 0.96, "sy": 1.05, "hands": [(5, -28), (-5, 14)], "eyes": "fierce",
+        {"lean": -10, "dx": -3, "sx": 0.96, "sy": 1.05, "hands": [(13, -26), (-5, 14)], "eyes": "fierce",
          "mouth": "open", "lantern": 175},
-        {"lean": 16, "dx": 7, "sx": 1.06, "sy": 0.95, "drag": -8, "hands": [(24, 4), (-14, 6)], "eyes": "fierce",
-         "mouth": "open", "lantern": -75, "swipe": (arc, 36, -100, 42, 13, 0.9)},
+        {"lean": 16, "dx": 6, "sx": 1.06, "sy": 0.95, "drag": -8, "hands": [(22, 4), (-14, 6)], "eyes": "fierce",
+         "mouth": "open", "lantern": -30, "swipe": (arc, 37, -118, 42, 16, 0.9)},
         {"lean": 11, "dx": 5, "drag": -5, "hands": [(17, 14), (-12, 9)], "eyes": "fierce", "mouth": "open",
-         "lantern": -35, "swipe": (arc, 36, -10, 70, 7, 0.45)},
+         "lantern": -35, "swipe": (arc, 37, -15, 70, 8, 0.45)},
         {"lean": 5, "dx": 2, "hands": [(13, 14), (-10, 11)], "lantern": 10},
         {"lean": 1, "dx": 0, "hands": [(10, 12), (-9, 12)], "lantern": 4},
     ]
@@ -642,7 +645,7 @@ def cat_frame(pose):
 
 def cat_idle(k):
     feet = [(42, 61), (46, 60), (21, 61), (25, 60)]
-    return cat_frame({"legs": feet, "breath": [0, 0.8, 1.2, 0.5][k], "tail": [(7, 31), (5, 34), (7, 37), (10, 33)][k],
+    return cat_frame({"legs": feet, "breath": [0, 0.8, 1.2, 0.5][k], "tail": [(9, 31), (8, 34), (9, 37), (12, 33)][k],
                       "ear": -14 if k == 2 else 0})
 
 
@@ -650,16 +653,16 @@ def cat_run(k):
     poses = [
         # reach: in the air, stretched, legs out front and back
         {"body": (0, -3), "stretch": 1.08, "tilt": 0,
-         "legs": [(52, 56), (54, 55), (11, 56), (13, 55)], "tail": (2, 42)},
+         "legs": [(52, 56), (54, 55), (11, 56), (13, 55)], "tail": (7, 43)},
         # the front paws land
         {"body": (0, 0), "tilt": 7,
-         "legs": [(45, 61), (47, 60), (20, 53), (23, 52)], "tail": (4, 36)},
+         "legs": [(45, 61), (47, 60), (20, 53), (23, 52)], "tail": (8, 36)},
         # gather: back paws land under the belly, front paws lift
         {"body": (0, 1), "stretch": 0.93, "tilt": 0,
-         "legs": [(37, 57), (39, 56), (33, 61), (35, 60)], "tail": (6, 32)},
+         "legs": [(37, 57), (39, 56), (33, 61), (35, 60)], "tail": (10, 32)},
         # push off the back paws, front paws reach
         {"body": (0, -1), "tilt": -6,
-         "legs": [(49, 55), (51, 54), (22, 61), (24, 60)], "tail": (4, 38)},
+         "legs": [(49, 55), (51, 54), (22, 61), (24, 60)], "tail": (8, 39)},
     ]
     return cat_frame(poses[k])
 
