@@ -11,8 +11,11 @@ A clip is the frames <clip>_1, <clip>_2, ... that exist in the folder.
 import argparse
 import os
 import re
+import sys
 
-from contact_sheet import read_sprite
+sys.dont_write_bytecode = True  # nothing generated beside the scripts
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from contact_sheet import read_sprite  # noqa: E402
 
 NAVY = "#1B1F3B"
 GUIDE = "#5CE1E6"
