@@ -66,6 +66,7 @@ private:
     bool m_awoken = false;
     bool m_started = false;
     bool m_enableNotified = false;  // OnEnable ran and OnDisable has not yet
+    bool m_beingDestroyed = false;  // OnDestroy is running
 };
 
 }  // namespace engine

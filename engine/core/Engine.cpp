@@ -16,6 +16,8 @@ Engine::Engine(const EngineDef& def) : m_def(def), m_random(def.seed), m_previou
 }
 
 Engine::~Engine() {
+    // Destroy hooks may still reach the scene through the engine: empty it first.
+    m_scene->TearDown();
     m_scene.reset();
     m_services.clear();
     g_current = m_previous;

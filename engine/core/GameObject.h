@@ -27,6 +27,8 @@ public:
     void SetLayer(int layer) { m_layer = layer; }
     bool activeSelf() const { return m_activeSelf; }
     bool activeInHierarchy() const { return m_activeInHierarchy && !IsDestroyed(); }
+    // True from the moment Destroy is called, also while its destroy hooks run.
+    bool IsBeingDestroyed() const { return m_beingDestroyed || IsDestroyed(); }
     void SetActive(bool active);
 
     Transform& transform() { return m_transform; }
@@ -100,6 +102,7 @@ private:
     bool m_activeSelf = true;
     bool m_activeInHierarchy = true;
     bool m_keepAcrossLoads = false;
+    bool m_beingDestroyed = false;  // its destroy hooks are running
     Transform m_transform;
     std::vector<std::unique_ptr<Component>> m_components;
 };

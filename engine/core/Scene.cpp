@@ -11,7 +11,9 @@ namespace engine {
 
 Scene::Scene(Engine& engine) : m_engine(engine) {}
 
-Scene::~Scene() {
+Scene::~Scene() { TearDown(); }
+
+void Scene::TearDown() {
     m_tearingDown = true;
     for (GameObject* root : std::vector<GameObject*>(m_roots)) Destroy(*root);
     FlushDestroyed();
@@ -113,7 +115,7 @@ void Scene::DisableComponent(Component& component) {
 }
 
 void Scene::Destroy(GameObject& object) {
-    if (object.IsDestroyed()) return;
+    if (object.IsBeingDestroyed()) return;
     if (Transform* parent = object.m_transform.parent()) {
         std::erase(parent->m_children, &object.m_transform);
         object.m_transform.m_parent = nullptr;
@@ -122,6 +124,7 @@ void Scene::Destroy(GameObject& object) {
 }
 
 void Scene::DestroyTree(GameObject& object) {
+    object.m_beingDestroyed = true;
     for (size_t i = 0; i < object.m_components.size(); ++i) DisableComponent(*object.m_components[i]);
     for (size_t i = 0; i < object.m_components.size(); ++i) DestroyComponent(*object.m_components[i]);
     object.MarkDestroyed();
@@ -131,14 +134,15 @@ void Scene::DestroyTree(GameObject& object) {
 }
 
 void Scene::Destroy(Component& component) {
-    if (component.IsDestroyed()) return;
+    if (component.IsDestroyed() || component.m_beingDestroyed) return;
     DisableComponent(component);
     DestroyComponent(component);
     m_destroyedComponents.push_back(&component);
 }
 
 void Scene::DestroyComponent(Component& component) {
-    if (component.IsDestroyed()) return;
+    if (component.IsDestroyed() || component.m_beingDestroyed) return;
+    component.m_beingDestroyed = true;
     component.StopAllRoutines();
     if (component.m_awoken) RunHook(component, &Component::OnDestroy, "OnDestroy");
     component.MarkDestroyed();

@@ -58,6 +58,8 @@ public:
     void KeepAcrossLoads(GameObject& object);
     // Destroys every root object that is not kept.
     void Unload();
+    // Destroys and frees everything, for the end of a run.
+    void TearDown();
 
     const std::vector<GameObject*>& roots() const { return m_roots; }
     // True while the scene destroys everything at the end of a run.

@@ -65,6 +65,8 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
 bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == m_parent) return true;
     if (parent && parent->IsChildOf(*this)) return false;
+    // A dying object would be freed while its new parent still lists it.
+    if (m_owner.IsBeingDestroyed() || (parent && parent->gameObject().IsBeingDestroyed())) return false;
     const Vector3 worldPosition = position();
     const Vector3 worldEuler = eulerAngles();
     const Vector3 worldScale = lossyScale();

@@ -198,3 +198,51 @@ TEST_F(LifecycleTest, UnloadKeepsObjectsMarkedToSurvive) {
 }
 
 }  // namespace
+
+namespace {
+
+// Regression: hooks that run while their object is being destroyed.
+class SelfMover final : public engine::Component {
+public:
+    engine::Transform* newParent = nullptr;
+    int destroyCalls = 0;
+
+protected:
+    void OnDestroy() override {
+        ++destroyCalls;
+        if (newParent) transform().SetParent(newParent);  // refused: the object is dying
+        scene().Destroy(gameObject());                    // a second destroy is a no-op
+    }
+};
+
+TEST(DestroyHookTest, ADyingObjectCannotBeReparentedOrDestroyedTwice) {
+    engine::Engine engine;
+    engine::GameObject& keeper = engine.scene().CreateGameObject("keeper");
+    engine::GameObject& dying = engine.scene().CreateGameObject("dying");
+    auto* mover = dying.AddComponent<SelfMover>();
+    mover->newParent = &keeper.transform();
+    engine.scene().Destroy(dying);
+    EXPECT_EQ(mover->destroyCalls, 1);
+    EXPECT_EQ(keeper.transform().childCount(), 0u);
+    engine.Step(kFrame);  // frees the dying object; the keeper must not list it
+    EXPECT_EQ(keeper.transform().childCount(), 0u);
+}
+
+// Regression: a destroy hook at the end of a run may still ask the engine for its scene.
+class SceneAsker final : public engine::Component {
+public:
+    static inline size_t seenObjects = 0;
+
+protected:
+    void OnDestroy() override { seenObjects = scene().engine().scene().ObjectCount(); }
+};
+
+TEST(DestroyHookTest, TeardownHooksCanStillReachTheScene) {
+    {
+        engine::Engine engine;
+        engine.scene().CreateGameObject("asker").AddComponent<SceneAsker>();
+    }
+    EXPECT_GE(SceneAsker::seenObjects, 1u);
+}
+
+}  // namespace
