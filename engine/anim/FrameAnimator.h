@@ -40,7 +40,7 @@ public:
     // 0.5 halfway through the first pass; grows past 1 while a state loops, stops at 1 otherwise.
     float normalizedTime() const { return static_cast<float>(m_playhead.normalizedTime()); }
     // A state that does not loop has reached its end.
-    bool IsFinished() const { return m_playhead.IsComplete() && !m_playhead.loop(); }
+    bool IsFinished() const { return !m_playhead.loop() && m_playhead.normalizedTime() >= 1.0; }
     int currentFrame() const { return m_playhead.frame(); }
 
     // Negative speeds count as 0.
