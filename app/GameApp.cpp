@@ -2,10 +2,13 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
+#include "app/demos/UiDemo.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
+#include "engine/input/Input.h"
 #include "engine/platform/FrameDriver.h"
 #include "engine/platform/InteractiveDriver.h"
 #include "engine/platform/Window.h"
@@ -13,6 +16,12 @@
 #include "engine/render/PngFile.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/render/SdlTextRasterizer.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiSystem.h"
+#include "framework/util/FontFallbackRasterizer.h"
+#include "game/data/LocalizationMgr.h"
+#include "game/data/LocalizationText.h"
 
 namespace hushvale {
 namespace {
@@ -20,20 +29,91 @@ namespace {
 constexpr long kHeadlessDemoFrames = 300;
 constexpr long kScreenshotFrames = 60;
 constexpr engine::Color kNightNavy{0x1B / 255.0f, 0x1F / 255.0f, 0x3B / 255.0f};
+// The UI draws over the world and any earlier overlay.
+constexpr int kUiPassOrder = 0;
 
-long FramesOr(long asked, long fallback) { return asked > 0 ? asked : fallback; }
+long FramesOr(long asked, long fallback) {
+    return asked > 0 ? asked : fallback;
+}
+
+std::optional<engine::PointerPhase> PointerPhaseOf(engine::TouchPhase phase) {
+    switch (phase) {
+        case engine::TouchPhase::Began:
+            return engine::PointerPhase::Down;
+        case engine::TouchPhase::Moved:
+            return engine::PointerPhase::Move;
+        case engine::TouchPhase::Ended:
+            return engine::PointerPhase::Up;
+        case engine::TouchPhase::Canceled:
+            return engine::PointerPhase::Cancel;
+        case engine::TouchPhase::Stationary:
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// A finger that did not move this frame has nothing to tell; the mouse moving with no
+// button held moves pointer 0, so buttons under it light up.
+void FeedPointers(const engine::Input& input, engine::EventSystem& events, engine::Vector2& lastMouse) {
+    bool mouseHeld = false;
+    for (const engine::Touch& touch : input.touches()) {
+        mouseHeld = mouseHeld || touch.fingerId == engine::Input::kMouseFinger;
+        if (const auto phase = PointerPhaseOf(touch.phase))
+            events.ProcessPointer({touch.fingerId, *phase, touch.position});
+    }
+    const engine::Vector2 mouse = input.mousePosition();
+    if (!mouseHeld && mouse != lastMouse) {
+        events.ProcessPointer({engine::EventSystem::kMousePointerId, engine::PointerPhase::Move, mouse});
+    }
+    lastMouse = mouse;
+}
 
 }  // namespace
 
+GameApp::UiLink GameApp::LinkUi(engine::Engine& engine, engine::TextRasterizer* rasterizer) {
+    UiLink link;
+    engine::Input& input = engine::Input::Of(engine);  // first, so its frame hook runs before ours
+    engine::EventSystem& events = engine::EventSystem::Of(engine);
+    engine::UiSystem& ui = engine::UiSystem::Of(engine);
+    ui.SetTextRasterizer(rasterizer);
+    LocalizationText::ApplyLanguage(ui);
+    link.language = LocalizationMgr::OnLocalLize.Subscribe([&ui] { LocalizationText::ApplyLanguage(ui); });
+    auto lastMouse = std::make_shared<engine::Vector2>(input.mousePosition());
+    link.pointers = engine.AddPhaseHook(
+        engine::FramePhase::Input, [&input, &events, lastMouse] { FeedPointers(input, events, *lastMouse); });
+    link.pointerOverUi =
+        input.SetPointerOverUiQuery([&events](int finger) { return events.IsPointerOverUI(finger); });
+    if (auto* renderSystem = engine.GetService<engine::RenderSystem>()) {
+        link.drawing = renderSystem->AddOverlayPass(kUiPassOrder,
+                                                    [&ui](engine::Renderer& renderer) { ui.Draw(renderer); });
+    }
+    return link;
+}
+
 int GameApp::Run() {
+    if (!DemoIsKnown()) return 2;
     if (!m_line.screenshot.empty()) return RunScreenshot();
     return m_line.headless ? RunHeadless() : RunWindowed();
+}
+
+bool GameApp::DemoIsKnown() const {
+    if (m_line.demo.empty() || m_line.demo == UiDemo::kName) return true;
+    std::fprintf(stderr, "hushvale: there is no demo named '%s' (try --demo %s)\n", m_line.demo.c_str(),
+                 UiDemo::kName);
+    return false;
+}
+
+void GameApp::StartDemo(engine::Engine& engine) const {
+    if (m_line.demo == UiDemo::kName) UiDemo::Create(engine.scene());
 }
 
 int GameApp::RunHeadless() {
     engine::NullRenderer renderer;
     engine::Engine engine;
     engine.AddService<engine::RenderSystem>(engine, renderer, engine::RenderSystemDef{kNightNavy});
+    // The null renderer has no pixels to draw glyphs into, so texts measure and draw nothing.
+    const UiLink ui = LinkUi(engine, nullptr);
+    StartDemo(engine);
     engine::HeadlessDriver(engine).RunFrames(FramesOr(m_line.frames, kHeadlessDemoFrames));
     std::printf("hushvale: ran %llu frames headless (%.2f s of game time)\n",
                 static_cast<unsigned long long>(engine.time().frameCount()), engine.time().time());
@@ -41,10 +121,15 @@ int GameApp::RunHeadless() {
 }
 
 int GameApp::RunScreenshot() {
-    auto renderer = engine::SdlRenderer::Offscreen(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+    auto renderer =
+        engine::SdlRenderer::Offscreen(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
     if (!renderer) return 1;
+    engine::SdlTextRasterizer glyphs(*renderer);
+    framework::FontFallbackRasterizer fonts(glyphs);
     engine::Engine engine;
     engine.AddService<engine::RenderSystem>(engine, *renderer, engine::RenderSystemDef{kNightNavy});
+    const UiLink ui = LinkUi(engine, &fonts);
+    StartDemo(engine);
     engine::HeadlessDriver(engine).RunFrames(FramesOr(m_line.frames, kScreenshotFrames));
     engine::PixelImage image;
     if (!renderer->ReadPixels(image) || !engine::WritePng(image, m_line.screenshot)) {
@@ -61,9 +146,13 @@ int GameApp::RunWindowed() {
         std::printf("hushvale: no display found; running a short headless demo instead\n");
         return RunHeadless();
     }
+    engine::SdlTextRasterizer glyphs(window.renderer());
+    framework::FontFallbackRasterizer fonts(glyphs);
     engine::Engine engine;
     engine::AudioDevice::Open(engine, {.backend = engine::AudioBackendKind::Mixer});
     engine.AddService<engine::RenderSystem>(engine, window.renderer(), engine::RenderSystemDef{kNightNavy});
+    const UiLink ui = LinkUi(engine, &fonts);
+    StartDemo(engine);
     engine::InteractiveDriver(engine, window).Run();
     return 0;
 }

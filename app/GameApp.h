@@ -1,21 +1,45 @@
 #pragma once
 
 #include "app/CommandLine.h"
+#include "engine/core/Connection.h"
+
+namespace engine {
+class Engine;
+class TextRasterizer;
+}  // namespace engine
 
 namespace hushvale {
 
 // Runs the game the way the command line asks: in a window, headless on the fixed
-// clock, or off-screen into a screenshot.
+// clock, or off-screen into a screenshot; optionally with a demo scene instead.
 class GameApp final {
 public:
+    // What joins the UI to a run, for as long as it is kept.
+    struct UiLink {
+        engine::Connection pointers;
+        engine::Connection pointerOverUi;
+        engine::Connection drawing;
+        engine::Connection language;
+    };
+
     explicit GameApp(const CommandLine& line) : m_line(line) {}
 
     int Run();
+
+    // Each frame, after input is sampled, the pointers go to the UI's event system (the
+    // mouse as pointer 0, touches as their fingers); Input asks the event system whether
+    // a pointer is over the UI; the UI draws as an overlay pass of the run's render
+    // system with `rasterizer` (none: texts draw nothing), in the face of the current
+    // language. The run must have its render system already.
+    static UiLink LinkUi(engine::Engine& engine, engine::TextRasterizer* rasterizer);
 
 private:
     int RunWindowed();
     int RunHeadless();
     int RunScreenshot();
+    // Checks the demo's name before anything opens; a bad one is reported.
+    bool DemoIsKnown() const;
+    void StartDemo(engine::Engine& engine) const;
 
     const CommandLine& m_line;
 };

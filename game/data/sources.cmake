@@ -14,3 +14,5 @@ set_source_files_properties(data/GameData.cpp PROPERTIES
 # The device language comes from SDL; its headers stay out of the game's headers.
 set_source_files_properties(data/LocalizationMgr.cpp PROPERTIES
   INCLUDE_DIRECTORIES "$<TARGET_PROPERTY:PkgConfig::SDL2,INTERFACE_INCLUDE_DIRECTORIES>")
+list(APPEND HV_GAME_SOURCES
+  data/LocalizationText.cpp)
