@@ -18,7 +18,9 @@ const Json* Member(const Json& object, std::string_view key) {
     return found == object.end() ? nullptr : &*found;
 }
 
-bool IsNonEmptyText(const Json& json) { return json.is_string() && !json.get_ref<const std::string&>().empty(); }
+bool IsNonEmptyText(const Json& json) {
+    return json.is_string() && !json.get_ref<const std::string&>().empty();
+}
 
 bool IsWholeNumberIn(const Json& json, int64_t low, int64_t high) {
     if (!json.is_number_integer()) return false;
@@ -57,8 +59,8 @@ bool AnimationLibraryReader::ReadHeader(const Json& document) {
         return false;
     }
     if (version->get<int64_t>() != AnimationLibrary::kFormatVersion) {
-        Problem("formatVersion",
-                "expected " + std::to_string(AnimationLibrary::kFormatVersion) + ", found " + version->dump());
+        Problem("formatVersion", "expected " + std::to_string(AnimationLibrary::kFormatVersion) + ", found " +
+                                     version->dump());
         return false;
     }
     const Json* clips = Member(document, "clips");
@@ -100,7 +102,8 @@ std::vector<AnimationClip> AnimationLibraryReader::ReadClips(const Json& list) {
         const bool taken = std::any_of(clips.begin(), clips.end(),
                                        [&](const AnimationClip& other) { return other.name == clip->name; });
         if (taken) {
-            Problem(FieldPath::Indexed("clips", i), "a second clip named '" + clip->name + "'; the first is kept");
+            Problem(FieldPath::Indexed("clips", i),
+                    "a second clip named '" + clip->name + "'; the first is kept");
             continue;
         }
         clips.push_back(std::move(*clip));
@@ -167,7 +170,8 @@ bool AnimationLibraryReader::ReadFrames(const Json& json, const std::string& whe
     return true;
 }
 
-bool AnimationLibraryReader::ReadFrame(const Json& json, const std::string& where, std::vector<SpriteRef>& frames) {
+bool AnimationLibraryReader::ReadFrame(const Json& json, const std::string& where,
+                                       std::vector<SpriteRef>& frames) {
     if (IsNonEmptyText(json)) {
         frames.push_back({m_atlas, json.get<std::string>()});
         return true;
@@ -205,7 +209,8 @@ bool AnimationLibraryReader::ReadNumberedRun(const Json& json, const std::string
     }
     if (!atlas) return false;
     const int64_t total = count->get<int64_t>();
-    for (int64_t n = 0; n < total; ++n) frames.push_back({*atlas, prefix.get<std::string>() + std::to_string(n)});
+    for (int64_t n = 0; n < total; ++n)
+        frames.push_back({*atlas, prefix.get<std::string>() + std::to_string(n)});
     return true;
 }
 

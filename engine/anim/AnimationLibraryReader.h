@@ -36,7 +36,8 @@ private:
     bool ReadRate(const nlohmann::json& json, const std::string& where, AnimationClip& clip);
     bool ReadFrames(const nlohmann::json& json, const std::string& where, AnimationClip& clip);
     bool ReadFrame(const nlohmann::json& json, const std::string& where, std::vector<SpriteRef>& frames);
-    bool ReadNumberedRun(const nlohmann::json& json, const std::string& where, std::vector<SpriteRef>& frames);
+    bool ReadNumberedRun(const nlohmann::json& json, const std::string& where,
+                         std::vector<SpriteRef>& frames);
     void ReadEvents(const nlohmann::json& json, const std::string& where, AnimationClip& clip);
     std::optional<std::string> ReadAtlas(const nlohmann::json& json, const std::string& where);
 

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-AnimationSprites& AnimationSprites::For(Engine& engine) { return engine.AddService<AnimationSprites>(); }
+AnimationSprites& AnimationSprites::For(Engine& engine) {
+    return engine.AddService<AnimationSprites>();
+}
 
 void AnimationSprites::SetResolver(Resolver resolver) {
     m_resolver = std::move(resolver);
@@ -17,8 +19,10 @@ void AnimationSprites::SetResolver(Resolver resolver) {
 SpritePtr AnimationSprites::Resolve(const SpriteRef& sprite) {
     if (m_resolver) return m_resolver(sprite);
     if (!m_reportedMissingResolver) {
-        Log::Error("AnimationSprites: no sprite resolver is set, so animations change no picture (first asked for '" +
-                   sprite.atlas + "/" + sprite.sprite + "')");
+        Log::Error(
+            "AnimationSprites: no sprite resolver is set, so animations change no picture (first asked for "
+            "'" +
+            sprite.atlas + "/" + sprite.sprite + "')");
         m_reportedMissingResolver = true;
     }
     return nullptr;

@@ -67,7 +67,9 @@ const TrackEntry* AnimationState::Shown() const {
     return nullptr;
 }
 
-void AnimationState::SetTimeScale(float scale) { m_timeScale = std::max(scale, 0.0f); }
+void AnimationState::SetTimeScale(float scale) {
+    m_timeScale = std::max(scale, 0.0f);
+}
 
 void AnimationState::Update(float deltaSeconds) {
     m_retired.clear();

@@ -21,7 +21,8 @@ void ClipPictures::UseSkin(std::string_view defaultSkin, std::string_view skin) 
     Clear();
 }
 
-void ClipPictures::Show(SpriteRenderer& renderer, const AnimationClip& clip, int frame, AnimationSprites& sprites) {
+void ClipPictures::Show(SpriteRenderer& renderer, const AnimationClip& clip, int frame,
+                        AnimationSprites& sprites) {
     const std::vector<SpritePtr>& pictures = Of(clip, sprites);
     if (frame < 0 || frame >= static_cast<int>(pictures.size())) return;
     const SpritePtr& picture = pictures[frame];

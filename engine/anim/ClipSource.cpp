@@ -6,9 +6,12 @@
 
 namespace engine {
 
-ClipSource::ClipSource(std::string_view ownerKind, const Component& owner) : m_ownerKind(ownerKind), m_owner(owner) {}
+ClipSource::ClipSource(std::string_view ownerKind, const Component& owner)
+    : m_ownerKind(ownerKind), m_owner(owner) {}
 
-void ClipSource::SetLibrary(std::shared_ptr<const AnimationLibrary> library) { m_library = std::move(library); }
+void ClipSource::SetLibrary(std::shared_ptr<const AnimationLibrary> library) {
+    m_library = std::move(library);
+}
 
 void ClipSource::Load(const AssetRef<AnimationLibrary>& library) {
     if (library.IsEmpty()) return;
@@ -18,7 +21,8 @@ void ClipSource::Load(const AssetRef<AnimationLibrary>& library) {
 
 std::shared_ptr<const AnimationClip> ClipSource::Find(std::string_view name) {
     if (m_library) {
-        if (const AnimationClip* clip = m_library->Find(name)) return std::shared_ptr<const AnimationClip>(m_library, clip);
+        if (const AnimationClip* clip = m_library->Find(name))
+            return std::shared_ptr<const AnimationClip>(m_library, clip);
     }
     return StandIn(name);
 }

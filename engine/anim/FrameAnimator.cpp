@@ -23,7 +23,9 @@ void FrameAnimator::Play(std::string_view state) {
     Begin(state, 0.0);
 }
 
-void FrameAnimator::Play(std::string_view state, float normalizedTime) { Begin(state, normalizedTime); }
+void FrameAnimator::Play(std::string_view state, float normalizedTime) {
+    Begin(state, normalizedTime);
+}
 
 const std::string& FrameAnimator::currentStateName() const {
     static const std::string kNone;

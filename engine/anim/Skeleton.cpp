@@ -11,8 +11,9 @@ bool Skeleton::SetSkin(std::string_view skin) {
     const AnimationLibrary* library = m_clips.library();
     if (!skin.empty() && !(library && library->HasSkin(skin))) {
         const std::string where = library ? "in '" + library->path() + "'" : "(it has no animation library)";
-        Log::Error(m_clips.Describe() + ": no skin '" + std::string(skin) + "' " + where + "; the skin stays '" +
-                   (m_skin.empty() ? std::string(m_clips.defaultSkin()) : m_skin) + "'");
+        Log::Error(m_clips.Describe() + ": no skin '" + std::string(skin) + "' " + where +
+                   "; the skin stays '" + (m_skin.empty() ? std::string(m_clips.defaultSkin()) : m_skin) +
+                   "'");
         return false;
     }
     m_skin = skin;

@@ -8,7 +8,8 @@
 
 namespace engine {
 
-SkeletonAnimation::SkeletonAnimation() : m_clips("SkeletonAnimation", *this), m_state(m_clips), m_skeleton(m_clips) {}
+SkeletonAnimation::SkeletonAnimation()
+    : m_clips("SkeletonAnimation", *this), m_state(m_clips), m_skeleton(m_clips) {}
 
 void SkeletonAnimation::SetLibrary(std::shared_ptr<const AnimationLibrary> library) {
     m_state.ClearTracks();
@@ -24,7 +25,9 @@ void SkeletonAnimation::Awake() {
     if (!m_initialAnimation.empty()) m_state.SetAnimation(0, m_initialAnimation, m_initialLoop);
 }
 
-void SkeletonAnimation::Update() { m_state.Update(time().deltaTime()); }
+void SkeletonAnimation::Update() {
+    m_state.Update(time().deltaTime());
+}
 
 void SkeletonAnimation::LateUpdate() {
     auto* renderer = GetComponent<SpriteRenderer>();

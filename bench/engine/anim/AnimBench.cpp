@@ -22,7 +22,8 @@ constexpr int kCharacterCount = 200;
 constexpr int kLibraryClipCount = 40;
 
 // A character with the clips every look has; "attack" is one-shot with a hit event.
-constexpr const char* kCharacter = R"({"formatVersion": 1, "atlas": "道具", "skins": ["Survivor1", "Survivor2"],
+constexpr const char* kCharacter =
+    R"({"formatVersion": 1, "atlas": "道具", "skins": ["Survivor1", "Survivor2"],
   "clips": [
     {"name": "idle", "fps": 6, "loop": true, "frames": [{"prefix": "Survivor1_idle_", "count": 4}]},
     {"name": "run", "fps": 12, "loop": true, "frames": [{"prefix": "Survivor1_run_", "count": 6}]},
@@ -69,7 +70,8 @@ void BM_EngineStep_SkeletonAnimations(benchmark::State& state) {
         engine::AnimationState& animation = skeleton->animationState();
         animation.SetAnimation(0, "run", true);
         animation.onComplete().Subscribe(*skeleton, [&animation](engine::TrackEntry& entry) {
-            if (entry.animationName() == "attack") animation.AddAnimation(entry.trackIndex(), "attack", false, 0.0f);
+            if (entry.animationName() == "attack")
+                animation.AddAnimation(entry.trackIndex(), "attack", false, 0.0f);
         });
         animation.SetAnimation(1, "attack", false);
         animation.AddAnimation(1, "attack", false, 0.0f);

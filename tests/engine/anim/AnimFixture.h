@@ -23,7 +23,8 @@ protected:
     AnimFixture();
 
     // Parsed from JSON text; the test fails when it does not parse.
-    std::shared_ptr<const AnimationLibrary> Library(std::string_view json, std::string_view path = "Anim/Test");
+    std::shared_ptr<const AnimationLibrary> Library(std::string_view json,
+                                                    std::string_view path = "Anim/Test");
     // With a SpriteRenderer unless asked otherwise.
     GameObject& Spawn(std::string_view name, bool withRenderer = true);
     // The name of the sprite on the object's renderer, "" for none.

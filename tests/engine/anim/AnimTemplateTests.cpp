@@ -24,7 +24,8 @@ constexpr const char* kGhostLibrary = R"({"formatVersion": 1, "atlas": "道具",
     {"name": "Ghost1", "fps": 8, "loop": true, "frames": [{"prefix": "Ghost1_idle_", "count": 4}]},
     {"name": "Ghost1attack", "fps": 8, "frames": [{"prefix": "Ghost1_attack_", "count": 4}]}]})";
 
-constexpr const char* kSurvivorLibrary = R"({"formatVersion": 1, "atlas": "道具", "skins": ["Survivor1", "Survivor2"],
+constexpr const char* kSurvivorLibrary =
+    R"({"formatVersion": 1, "atlas": "道具", "skins": ["Survivor1", "Survivor2"],
     "clips": [{"name": "run", "fps": 10, "loop": true, "frames": [{"prefix": "Survivor1_run_", "count": 5}]}]})";
 
 // Both components as a template names them, the skeleton on a child.
@@ -107,8 +108,9 @@ TEST_F(AnimTemplateTest, AMalformedLibraryFileIsReportedWithItsPathAndTheAnimato
     GameObject* ghost = Instantiate("CharactorPrefab/Ghost1", kCharacterTemplate);
     ASSERT_NE(ghost, nullptr);
     EXPECT_TRUE(m_log.Contains(LogSeverity::Error, "Anim/Ghost1: malformed JSON at line 2, column"));
-    EXPECT_TRUE(m_log.Contains(LogSeverity::Error,
-                               "FrameAnimator on 'Ghost1(Clone)': no usable animation library at 'Anim/Ghost1'"));
+    EXPECT_TRUE(
+        m_log.Contains(LogSeverity::Error,
+                       "FrameAnimator on 'Ghost1(Clone)': no usable animation library at 'Anim/Ghost1'"));
     EXPECT_TRUE(m_log.Contains(LogSeverity::Error,
                                "SkeletonAnimation on 'Pet': no usable animation library at 'Anim/Survivor'"));
     auto* animator = ghost->GetComponent<FrameAnimator>();

@@ -73,8 +73,8 @@ class ClipMistakeTest : public AnimFixture, public ::testing::WithParamInterface
 TEST_P(ClipMistakeTest, IsOneLineNamingThePathAndTheFieldAndTheRestStillLoads) {
     const ClipMistake& mistake = GetParam();
     const std::string json = std::string(R"({"formatVersion": 1, "clips": [)") +
-                             R"({"name": "idle", "fps": 4, "loop": true, "frames": ["a", "b"]}, )" + mistake.clip +
-                             "]}";
+                             R"({"name": "idle", "fps": 4, "loop": true, "frames": ["a", "b"]}, )" +
+                             mistake.clip + "]}";
     auto library = Library(json, "Anim/Ghost1");
     ASSERT_NE(library, nullptr);
     EXPECT_TRUE(m_log.Contains(LogSeverity::Error, mistake.message)) << "expected: " << mistake.message;
@@ -90,18 +90,21 @@ INSTANTIATE_TEST_SUITE_P(
                     "Anim/Ghost1: clips[1] (attack).fps: expected a number above 0", false},
         ClipMistake{R"({"name": "attack", "fps": "fast", "frames": ["a"]})",
                     "Anim/Ghost1: clips[1] (attack).fps: expected a number above 0", false},
-        ClipMistake{R"({"name": "attack", "frames": ["a"]})", "Anim/Ghost1: clips[1] (attack).fps: missing", false},
+        ClipMistake{R"({"name": "attack", "frames": ["a"]})", "Anim/Ghost1: clips[1] (attack).fps: missing",
+                    false},
         ClipMistake{R"({"fps": 8, "frames": ["a"]})", "Anim/Ghost1: clips[1].name: missing", false},
         ClipMistake{R"({"name": "attack", "fps": 8, "frames": []})",
                     "Anim/Ghost1: clips[1] (attack).frames: expected a list of at least one frame", false},
-        ClipMistake{R"({"name": "attack", "fps": 8, "frames": ["a", 42]})",
-                    "Anim/Ghost1: clips[1] (attack).frames[1]: expected a sprite name, {\"atlas\", \"sprite\"} or "
-                    "{\"prefix\", \"count\"}",
-                    false},
+        ClipMistake{
+            R"({"name": "attack", "fps": 8, "frames": ["a", 42]})",
+            "Anim/Ghost1: clips[1] (attack).frames[1]: expected a sprite name, {\"atlas\", \"sprite\"} or "
+            "{\"prefix\", \"count\"}",
+            false},
         ClipMistake{R"({"name": "attack", "fps": 8, "frames": [{"atlas": "道具"}]})",
                     "Anim/Ghost1: clips[1] (attack).frames[0].sprite: missing", false},
         ClipMistake{R"({"name": "attack", "fps": 8, "frames": [{"prefix": "A_", "count": 0}]})",
-                    "Anim/Ghost1: clips[1] (attack).frames[0].count: expected a whole number from 1 to 4096", false},
+                    "Anim/Ghost1: clips[1] (attack).frames[0].count: expected a whole number from 1 to 4096",
+                    false},
         ClipMistake{R"({"name": "attack", "fps": 8, "frames": [{"prefix": "A_", "count": 3000},
                                                              {"prefix": "B_", "count": 3000}]})",
                     "Anim/Ghost1: clips[1] (attack).frames: more than 4096 frames", false},
@@ -109,8 +112,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "Anim/Ghost1: clips[1]: a second clip named 'idle'; the first is kept", false},
         ClipMistake{R"({"name": "attack", "fps": 8, "loop": "yes", "frames": ["a"]})",
                     "Anim/Ghost1: clips[1] (attack).loop: expected true or false", true},
-        ClipMistake{R"({"name": "attack", "fps": 8, "frames": ["a", "b"], "events": [{"frame": 2, "name": "hit"}]})",
-                    "Anim/Ghost1: clips[1] (attack).events[0].frame: expected a whole number from 0 to 1", true},
+        ClipMistake{
+            R"({"name": "attack", "fps": 8, "frames": ["a", "b"], "events": [{"frame": 2, "name": "hit"}]})",
+            "Anim/Ghost1: clips[1] (attack).events[0].frame: expected a whole number from 0 to 1", true},
         ClipMistake{R"({"name": "attack", "fps": 8, "frames": ["a"], "events": [{"frame": 0}]})",
                     "Anim/Ghost1: clips[1] (attack).events[0].name: missing", true},
         ClipMistake{R"({"name": "attack", "fps": 8, "frames": ["a"], "speed": 2})",
@@ -137,7 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
                       UnusableDocument{R"({"formatVersion": 2, "clips": []})",
                                        "Anim/Broken: formatVersion: expected 1, found 2"},
                       UnusableDocument{R"({"formatVersion": 1})", "Anim/Broken: clips: missing"},
-                      UnusableDocument{R"({"formatVersion": 1, "clips": {}})", "Anim/Broken: clips: expected a list"}));
+                      UnusableDocument{R"({"formatVersion": 1, "clips": {}})",
+                                       "Anim/Broken: clips: expected a list"}));
 
 TEST_F(AnimationLibraryTest, ARepeatedSkinIsReportedAndListedOnce) {
     auto library = Library(R"({"formatVersion": 1, "skins": ["Ghost1", "Ghost2", "Ghost1"], "clips": []})");

@@ -35,7 +35,8 @@ protected:
         return *animator;
     }
     void RecordEvents(FrameAnimator& animator) {
-        animator.onEvent().Subscribe(animator, [this](const ClipEvent& event) { m_events.push_back(event.name); });
+        animator.onEvent().Subscribe(animator,
+                                     [this](const ClipEvent& event) { m_events.push_back(event.name); });
     }
 
     std::vector<std::string> m_events;
@@ -64,17 +65,17 @@ TEST_P(FrameTimingTest, TheFrameFollowsRateSpeedAndGameTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameAnimator, FrameTimingTest,
-                         ::testing::Values(Timing{10, 1, 1, kFrame, 5, 0},      // 0.083 s: still the first
-                                           Timing{10, 1, 1, kFrame, 6, 1},      // 0.1 s exactly
+                         ::testing::Values(Timing{10, 1, 1, kFrame, 5, 0},  // 0.083 s: still the first
+                                           Timing{10, 1, 1, kFrame, 6, 1},  // 0.1 s exactly
                                            Timing{12, 1, 1, kFrame, 4, 0},
-                                           Timing{12, 1, 1, kFrame, 5, 1},      // 1/12 s exactly
-                                           Timing{60, 1, 1, kFrame, 7, 1},      // a frame a step, wrapping
+                                           Timing{12, 1, 1, kFrame, 5, 1},       // 1/12 s exactly
+                                           Timing{60, 1, 1, kFrame, 7, 1},       // a frame a step, wrapping
                                            Timing{24, 0.5f, 1, 1.0 / 30, 6, 2},  // 0.1 s of clip: 2.4 frames
-                                           Timing{8, 2, 1, 1.0 / 50, 50, 4},    // 2 s of clip: 16 frames
-                                           Timing{30, 3, 1, kFrame, 20, 0},     // 30 frames: five passes
-                                           Timing{10, 1, 0.5f, kFrame, 12, 1},  // 0.1 s of game time
-                                           Timing{12, 0, 1, kFrame, 30, 0},     // speed 0 holds
-                                           Timing{12, -1, 1, kFrame, 30, 0}));  // and so does a negative one
+                                           Timing{8, 2, 1, 1.0 / 50, 50, 4},     // 2 s of clip: 16 frames
+                                           Timing{30, 3, 1, kFrame, 20, 0},      // 30 frames: five passes
+                                           Timing{10, 1, 0.5f, kFrame, 12, 1},   // 0.1 s of game time
+                                           Timing{12, 0, 1, kFrame, 30, 0},      // speed 0 holds
+                                           Timing{12, -1, 1, kFrame, 30, 0}));   // and so does a negative one
 
 TEST_F(FrameAnimatorTest, TimeScaleZeroHoldsTheFrameAndTheEvents) {
     FrameAnimator& animator = Animator(10.0f);
@@ -158,16 +159,19 @@ TEST_F(FrameAnimatorTest, FrameEventsFireOnEnteringTheirFrameOnEveryPassInOrder)
 
     m_events.clear();
     animator->Play("walk", 0.0f);
-    Frames(15, 1.0 / 50);  // steps of 0.02 s arrive as floats a little short, so they add up to just under 0.3 s
+    // Steps of 0.02 s arrive as floats a little short, so they add up to just under 0.3 s.
+    Frames(15, 1.0 / 50);
     EXPECT_EQ(m_events, (std::vector<std::string>{"left", "right", "dust"}));
 }
 
 TEST_F(FrameAnimatorTest, AnEventHandlerThatPlaysAnotherStateEndsTheOldOne) {
     FrameAnimator& animator = Animator();
-    animator.onEvent().Subscribe([&](const ClipEvent& event) {
-        m_events.push_back(event.name);
-        if (event.name == "swing") animator.Play("idle");
-    }).Release();
+    animator.onEvent()
+        .Subscribe([&](const ClipEvent& event) {
+            m_events.push_back(event.name);
+            if (event.name == "swing") animator.Play("idle");
+        })
+        .Release();
     animator.Play("attack");
     Frames(1, 0.3);  // would reach the "hit" frame
     EXPECT_TRUE(animator.IsName("idle"));
@@ -187,9 +191,10 @@ TEST_F(FrameAnimatorTest, AnUnknownStateIsReportedOnceAndHasFinishedAtOnce) {
     Frames(2, kFrame);
     animator.Play("Ghost1attack");
     EXPECT_EQ(m_log.Count(LogSeverity::Error), 1u);
-    EXPECT_TRUE(m_log.Contains(LogSeverity::Error,
-                               "FrameAnimator on 'walker': no clip 'Ghost1attack' in 'Anim/Test'; it plays as an "
-                               "empty clip that ends at once"));
+    EXPECT_TRUE(
+        m_log.Contains(LogSeverity::Error,
+                       "FrameAnimator on 'walker': no clip 'Ghost1attack' in 'Anim/Test'; it plays as an "
+                       "empty clip that ends at once"));
     EXPECT_EQ(Shown(animator.gameObject()), "Walker_idle_0") << "the last picture stays";
 }
 

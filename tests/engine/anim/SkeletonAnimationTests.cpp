@@ -15,7 +15,8 @@ namespace {
 constexpr double kFrame = 1.0 / 60.0;
 
 // Every clip but "shadow" lasts half a second a pass.
-constexpr const char* kSurvivor = R"({"formatVersion": 1, "atlas": "道具", "skins": ["Survivor1", "Survivor2"],
+constexpr const char* kSurvivor =
+    R"({"formatVersion": 1, "atlas": "道具", "skins": ["Survivor1", "Survivor2"],
   "clips": [
     {"name": "idle", "fps": 4, "loop": true, "frames": [{"prefix": "Survivor1_idle_", "count": 2}]},
     {"name": "run", "fps": 10, "loop": true, "frames": [{"prefix": "Survivor1_run_", "count": 5}]},
@@ -32,10 +33,15 @@ protected:
     }
     // "<kind> <animation>" for each start, completion and end the state reports.
     void Record(AnimationState& state) {
-        state.onStart().Subscribe([this](TrackEntry& e) { m_happenings.push_back("start " + e.animationName()); }).Release();
-        state.onComplete().Subscribe(
-            [this](TrackEntry& e) { m_happenings.push_back("complete " + e.animationName()); }).Release();
-        state.onEnd().Subscribe([this](TrackEntry& e) { m_happenings.push_back("end " + e.animationName()); }).Release();
+        state.onStart()
+            .Subscribe([this](TrackEntry& e) { m_happenings.push_back("start " + e.animationName()); })
+            .Release();
+        state.onComplete()
+            .Subscribe([this](TrackEntry& e) { m_happenings.push_back("complete " + e.animationName()); })
+            .Release();
+        state.onEnd()
+            .Subscribe([this](TrackEntry& e) { m_happenings.push_back("end " + e.animationName()); })
+            .Release();
     }
     int Count(const std::string& happening) const {
         return static_cast<int>(std::count(m_happenings.begin(), m_happenings.end(), happening));
@@ -67,10 +73,12 @@ TEST_P(CompletionTest, FiresAtEveryLoopEndAndOnceOtherwiseWithoutARenderer) {
 
 INSTANTIATE_TEST_SUITE_P(SkeletonAnimation, CompletionTest,
                          ::testing::Values(Completions{"run", true, 29, 0}, Completions{"run", true, 30, 1},
-                                           Completions{"run", true, 105, 3}, Completions{"attack", false, 29, 0},
+                                           Completions{"run", true, 105, 3},
+                                           Completions{"attack", false, 29, 0},
                                            Completions{"attack", false, 120, 1},
                                            // The call decides whether it loops, not the library.
-                                           Completions{"attack", true, 60, 2}, Completions{"idle", false, 90, 1}));
+                                           Completions{"attack", true, 60, 2},
+                                           Completions{"idle", false, 90, 1}));
 
 TEST_F(SkeletonAnimationTest, SettingAnAnimationEndsTheOldEntryWhoseHandlesThenReadNull) {
     SkeletonAnimation& survivor = Survivor();
@@ -96,7 +104,8 @@ TEST_F(SkeletonAnimationTest, SettingAnAnimationEndsTheOldEntryWhoseHandlesThenR
     EXPECT_EQ(state.GetCurrent(0), nullptr);
     EXPECT_EQ(m_happenings.back(), "end attack");
     Frames(1, kFrame);
-    EXPECT_EQ(Shown(survivor.gameObject()), "Survivor1_attack_0") << "a cleared track leaves the last picture";
+    EXPECT_EQ(Shown(survivor.gameObject()), "Survivor1_attack_0")
+        << "a cleared track leaves the last picture";
 }
 
 struct Queued {
@@ -114,19 +123,22 @@ TEST_P(QueueTest, AQueuedAnimationStartsWhenThePreviousHasPlayedItsDelay) {
     state.SetAnimation(0, q.first, q.loop);
     TrackEntry& idle = state.AddAnimation(0, "idle", true, q.delay);
     int startedIn = 0;
-    idle.onStart().Subscribe([&](TrackEntry&) { startedIn = static_cast<int>(m_engine.time().frameCount()); }).Release();
+    idle.onStart()
+        .Subscribe([&](TrackEntry&) { startedIn = static_cast<int>(m_engine.time().frameCount()); })
+        .Release();
     Frames(20, 0.05);
     EXPECT_EQ(startedIn, q.startFrame);
     EXPECT_EQ(state.GetCurrent(0), &idle);
 }
 
 INSTANTIATE_TEST_SUITE_P(SkeletonAnimation, QueueTest,
-                         ::testing::Values(Queued{"attack", false, 0.0f, 10},   // at the end of its pass
-                                           Queued{"attack", false, -0.1f, 8},   // counted back from the end
-                                           Queued{"attack", false, 0.2f, 4},    // from its start
-                                           Queued{"run", true, 0.0f, 10},       // after one loop
-                                           Queued{"run", true, 0.75f, 15},      // one and a half loops
-                                           Queued{"attack", false, -2.0f, 1}));  // at once, not before its start
+                         ::testing::Values(Queued{"attack", false, 0.0f, 10},  // at the end of its pass
+                                           Queued{"attack", false, -0.1f, 8},  // counted back from the end
+                                           Queued{"attack", false, 0.2f, 4},   // from its start
+                                           Queued{"run", true, 0.0f, 10},      // after one loop
+                                           Queued{"run", true, 0.75f, 15},     // one and a half loops
+                                           Queued{"attack", false, -2.0f,
+                                                  1}));  // at once, not before its start
 
 TEST_F(SkeletonAnimationTest, ATransitionKeepsTheTimeLeftOverAndReportsInOrder) {
     AnimationState& state = Survivor().animationState();
@@ -148,16 +160,18 @@ TEST_F(SkeletonAnimationTest, APassCompletesBeforeTheNextBeginsSoAQueuedEntryCut
     survivor->SetLibrary(Library(json));
     AnimationState& state = survivor->animationState();
     Record(state);
-    state.onEvent().Subscribe([this](TrackEntry& e, const ClipEvent& event) {
-        m_happenings.push_back(event.name + " " + e.animationName());
-    }).Release();
+    state.onEvent()
+        .Subscribe([this](TrackEntry& e, const ClipEvent& event) {
+            m_happenings.push_back(event.name + " " + e.animationName());
+        })
+        .Release();
     state.SetAnimation(0, "walk", true);
     state.AddAnimation(0, "idle", true, 0.4f);  // after two passes
     Frames(1, 0.3);
     Frames(1, 0.3);
-    EXPECT_EQ(m_happenings,
-              (std::vector<std::string>{"start walk", "step walk", "complete walk", "step walk", "complete walk",
-                                        "end walk", "start idle", "complete idle", "complete idle"}));
+    EXPECT_EQ(m_happenings, (std::vector<std::string>{"start walk", "step walk", "complete walk", "step walk",
+                                                      "complete walk", "end walk", "start idle",
+                                                      "complete idle", "complete idle"}));
 }
 
 TEST_F(SkeletonAnimationTest, AnEntryQueuedOnAnEmptyTrackWaitsItsDelayUnshown) {
@@ -207,9 +221,10 @@ TEST_P(TimeScaleTest, GameStateAndEntryScalesMultiply) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SkeletonAnimation, TimeScaleTest,
-                         ::testing::Values(Scales{1, 1, 1, 0.5}, Scales{1, 2, 1, 1.0}, Scales{1, 2, 0.5f, 0.5},
-                                           Scales{0.5f, 1, 3, 0.75}, Scales{0, 1, 1, 0.0}, Scales{1, 0, 1, 0.0},
-                                           Scales{1, 1, 0, 0.0}, Scales{1, -1, 1, 0.0}));
+                         ::testing::Values(Scales{1, 1, 1, 0.5}, Scales{1, 2, 1, 1.0},
+                                           Scales{1, 2, 0.5f, 0.5}, Scales{0.5f, 1, 3, 0.75},
+                                           Scales{0, 1, 1, 0.0}, Scales{1, 0, 1, 0.0}, Scales{1, 1, 0, 0.0},
+                                           Scales{1, -1, 1, 0.0}));
 
 TEST_F(SkeletonAnimationTest, TimeScaleZeroHoldsThePictureAndTheCompletion) {
     SkeletonAnimation& survivor = Survivor();
@@ -229,10 +244,15 @@ TEST_F(SkeletonAnimationTest, TimeScaleZeroHoldsThePictureAndTheCompletion) {
 TEST_F(SkeletonAnimationTest, FrameEventsReachTheEntryThenTheStateOncePerPass) {
     AnimationState& state = Survivor(false).animationState();
     std::vector<std::string> heard;
-    state.onEvent().Subscribe(
-        [&](TrackEntry& e, const ClipEvent& event) { heard.push_back("state " + e.animationName() + " " + event.name); }).Release();
+    state.onEvent()
+        .Subscribe([&](TrackEntry& e, const ClipEvent& event) {
+            heard.push_back("state " + e.animationName() + " " + event.name);
+        })
+        .Release();
     TrackEntry& attack = state.SetAnimation(0, "attack", true);
-    attack.onEvent().Subscribe([&](TrackEntry&, const ClipEvent& event) { heard.push_back("entry " + event.name); }).Release();
+    attack.onEvent()
+        .Subscribe([&](TrackEntry&, const ClipEvent& event) { heard.push_back("entry " + event.name); })
+        .Release();
     Frames(1, 0.3);  // a frame may not be longer than a third of a second
     Frames(1, 0.07);
     EXPECT_TRUE(heard.empty()) << "the hit frame starts at 0.375 s";
@@ -260,8 +280,9 @@ TEST_P(FacingTest, FlipAndANegativeScaleMirrorTheRenderer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SkeletonAnimation, FacingTest,
-                         ::testing::Values(Facing{false, 1, false}, Facing{true, 1, true}, Facing{false, -1, true},
-                                           Facing{true, -1, false}, Facing{false, -0.5f, true}));
+                         ::testing::Values(Facing{false, 1, false}, Facing{true, 1, true},
+                                           Facing{false, -1, true}, Facing{true, -1, false},
+                                           Facing{false, -0.5f, true}));
 
 TEST_F(SkeletonAnimationTest, ASkinSwapsTheLookInFrameNamesAndAnUnknownOneIsRefused) {
     SkeletonAnimation& survivor = Survivor();
@@ -277,9 +298,10 @@ TEST_F(SkeletonAnimationTest, ASkinSwapsTheLookInFrameNamesAndAnUnknownOneIsRefu
 
     EXPECT_FALSE(survivor.skeleton().SetSkin("Survivor9"));
     EXPECT_EQ(survivor.skeleton().skin(), "Survivor2");
-    EXPECT_TRUE(m_log.Contains(LogSeverity::Error,
-                               "SkeletonAnimation on 'survivor': no skin 'Survivor9' in 'Anim/Test'; the skin stays "
-                               "'Survivor2'"));
+    EXPECT_TRUE(
+        m_log.Contains(LogSeverity::Error,
+                       "SkeletonAnimation on 'survivor': no skin 'Survivor9' in 'Anim/Test'; the skin stays "
+                       "'Survivor2'"));
     EXPECT_TRUE(survivor.skeleton().SetSkin(""));
     Frames(1, 0.1);
     EXPECT_EQ(Shown(survivor.gameObject()), "Survivor1_run_1");
@@ -296,9 +318,10 @@ TEST_F(SkeletonAnimationTest, AnUnknownAnimationIsReportedAndCompletesAtOnceSoAO
     });
     TrackEntry& jump = state.SetAnimation(0, "jump", true);
     EXPECT_EQ(jump.animationName(), "jump");
-    EXPECT_TRUE(m_log.Contains(LogSeverity::Error,
-                               "SkeletonAnimation on 'survivor': no clip 'jump' in 'Anim/Test'; it plays as an empty "
-                               "clip that ends at once"));
+    EXPECT_TRUE(
+        m_log.Contains(LogSeverity::Error,
+                       "SkeletonAnimation on 'survivor': no clip 'jump' in 'Anim/Test'; it plays as an empty "
+                       "clip that ends at once"));
     Frames(1, kFrame);
     EXPECT_TRUE(attackEnded);
     EXPECT_TRUE(jump.IsComplete());
@@ -335,10 +358,12 @@ TEST_F(SkeletonAnimationTest, AnEventHandlerThatSetsAnotherAnimationStopsTheOldO
     survivor->SetLibrary(Library(json));
     AnimationState& state = survivor->animationState();
     std::vector<std::string> heard;
-    state.onEvent().Subscribe([&](TrackEntry&, const ClipEvent& event) {
-        heard.push_back(event.name);
-        if (event.name == "right") state.SetAnimation(0, "idle", true);
-    }).Release();
+    state.onEvent()
+        .Subscribe([&](TrackEntry&, const ClipEvent& event) {
+            heard.push_back(event.name);
+            if (event.name == "right") state.SetAnimation(0, "idle", true);
+        })
+        .Release();
     state.SetAnimation(0, "walk", true);
     Frames(1, 0.3);  // three walking frames' worth
     EXPECT_EQ(heard, (std::vector<std::string>{"left", "right"}));
