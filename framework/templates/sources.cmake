@@ -1,0 +1,3 @@
+list(APPEND HV_FRAMEWORK_SOURCES
+  templates/AtlasSpriteResolver.cpp
+  templates/EngineComponentTypes.cpp)
