@@ -5,3 +5,5 @@ list(APPEND HV_GAME_SOURCES
 list(APPEND HV_GAME_SOURCES
   match/MatchInfo.cpp
   match/NameController.cpp)
+list(APPEND HV_GAME_SOURCES
+  match/GameMain.cpp)
