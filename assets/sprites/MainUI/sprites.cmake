@@ -119,4 +119,7 @@ set(ATLAS_SPRITES
   sleep_student3.svg
   sleep_student4.svg
   sleep_student5.svg
+  开门.svg
+  关门.svg
+  向上箭头.svg
 )

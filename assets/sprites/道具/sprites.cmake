@@ -64,6 +64,11 @@ set(ATLAS_SPRITES
   能量罩.svg
   诱捕.svg
   诱捕子弹.svg
+  进入.svg
+  维修扳手.svg
+  门护盾.svg
+  门冰冻.svg
+  门倒刺.svg
   Ghost1_attack_1.svg
   Ghost1_attack_2.svg
   Ghost1_attack_3.svg
