@@ -1,0 +1,35 @@
+#include "game/world/WorldComponentTypes.h"
+
+#include <mutex>
+
+#include "engine/resources/ComponentRegistry.h"
+#include "framework/templates/AtlasSpriteResolver.h"
+#include "framework/templates/EngineComponentTypes.h"
+#include "game/world/BGColliderCheck.h"
+#include "game/world/DoorPropObj.h"
+#include "game/world/DoorWayObj.h"
+#include "game/world/RoomInnerObj.h"
+#include "game/world/RoomPropsObj.h"
+#include "game/world/SpriteClickHelper.h"
+
+namespace hushvale {
+
+void WorldComponentTypes::RegisterShared() {
+    static std::once_flag registered;
+    std::call_once(registered, [] {
+        framework::EngineComponentTypes::RegisterShared();
+        framework::AtlasSpriteResolver::Install();
+        Register(engine::ComponentRegistry::Shared());
+    });
+}
+
+void WorldComponentTypes::Register(engine::ComponentRegistry& registry) {
+    RoomPropsObj::Register(registry);
+    DoorPropObj::Register(registry);
+    DoorWayObj::Register(registry);
+    RoomInnerObj::Register(registry);
+    registry.Register<SpriteClickHelper>("SpriteClickHelper");
+    registry.Register<BGColliderCheck>("BGColliderCheck");
+}
+
+}  // namespace hushvale

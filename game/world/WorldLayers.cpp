@@ -1,0 +1,53 @@
+#include "game/world/WorldLayers.h"
+
+#include <array>
+#include <string_view>
+#include <utility>
+
+#include "engine/physics/PhysicsLayers.h"
+
+namespace hushvale {
+namespace {
+
+struct NamedLayer {
+    int layer;
+    std::string_view name;
+};
+
+constexpr std::array<NamedLayer, 8> kLayers{{
+    {WorldLayers::kProp, "Prop"},
+    {WorldLayers::kDoorWay, "DoorWay"},
+    {WorldLayers::kDoorFront, "DoorFront"},
+    {WorldLayers::kRoomInner, "RoomInner"},
+    {WorldLayers::kCharactor, "Charactor"},
+    {WorldLayers::kGhost, "Ghost"},
+    {WorldLayers::kViewCheck, "ViewCheck"},
+    {WorldLayers::kWorldUI, "WorldUI"},
+}};
+
+// Every other pair of world layers stays apart.
+constexpr std::array<std::pair<int, int>, 8> kTouching{{
+    {WorldLayers::kDoorWay, WorldLayers::kCharactor},
+    {WorldLayers::kDoorFront, WorldLayers::kGhost},
+    {WorldLayers::kRoomInner, WorldLayers::kCharactor},
+    {WorldLayers::kRoomInner, WorldLayers::kGhost},
+    {WorldLayers::kProp, WorldLayers::kCharactor},  // the bed's area meets the walking survivor
+    {WorldLayers::kProp, WorldLayers::kGhost},
+    {WorldLayers::kProp, WorldLayers::kViewCheck},
+    {WorldLayers::kCharactor, WorldLayers::kGhost},
+}};
+
+}  // namespace
+
+void WorldLayers::Apply(engine::PhysicsLayers& layers) {
+    for (const NamedLayer& a : kLayers) {
+        layers.SetLayerName(a.layer, std::string(a.name));
+        layers.SetCollision(a.layer, engine::PhysicsLayers::kDefaultLayer, false);
+        for (const NamedLayer& b : kLayers) layers.SetCollision(a.layer, b.layer, false);
+    }
+    for (const auto& [a, b] : kTouching) layers.SetCollision(a, b, true);
+}
+
+engine::LayerMask WorldLayers::TapMask() { return engine::LayerMask::Of(kProp) | engine::LayerMask::Of(kWorldUI); }
+
+}  // namespace hushvale

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/physics/LayerMask.h"
+
+namespace engine {
+class PhysicsLayers;
+}
+
+namespace hushvale {
+
+// The physics layers of the dormitory and which of them touch: the one table. World
+// layers never touch the default layer.
+class WorldLayers final {
+public:
+    static constexpr int kProp = 8;        // props and build places: taps, ghost blows, the camera's view
+    static constexpr int kDoorWay = 9;     // a door way's area, for the walking survivor
+    static constexpr int kDoorFront = 10;  // the cell in front of a door, for ghosts
+    static constexpr int kRoomInner = 11;  // a room's inside
+    static constexpr int kCharactor = 12;  // survivors
+    static constexpr int kGhost = 13;
+    static constexpr int kViewCheck = 14;  // the camera's view area: props in sight may sound
+    static constexpr int kWorldUI = 15;    // in-world buttons and the background catcher: taps only
+
+    WorldLayers() = delete;
+
+    // Names the layers and sets which pairs touch.
+    static void Apply(engine::PhysicsLayers& layers);
+    // What a tap on the world can hit.
+    static engine::LayerMask TapMask();
+};
+
+}  // namespace hushvale
