@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include "engine/core/Connection.h"
 #include "engine/core/Engine.h"
 #include "engine/render/NullRenderer.h"
@@ -15,9 +17,9 @@ namespace {
 constexpr double kFrame = 1.0 / 60.0;
 constexpr int kUiOverlayOrder = 0;
 
-// One headless run from nothing to the main menu on screen: the interface atlases
-// loaded, the UI root made from its template, the 21 boot windows preloaded from
-// theirs, the main menu shown and one frame drawn through the null renderer.
+// One headless run from nothing to the main menu on screen: the atlases loaded, the UI
+// root made from its template, the 21 boot windows preloaded from theirs, the main menu
+// shown and one frame drawn through the null renderer.
 class BootRun final {
 public:
     BootRun() {
@@ -27,10 +29,13 @@ public:
             [this](engine::Renderer& renderer) { engine::UiSystem::Of(m_engine).Draw(renderer); });
     }
 
-    bool Boot() {
+    void LoadAtlases() {
         framework::AtlasMgr& atlases = *framework::AtlasMgr::Instance();
         atlases.StartRoutine(atlases.Load());
         while (!atlases.isDone()) m_engine.Step(kFrame);
+    }
+    // Answers whether the main menu is shown.
+    bool PreloadAndShowMainMenu() {
         framework::UIManager& ui = *framework::UIManager::Instance();
         framework::PlaceholderWindows::PreLoadBootWindows(ui);
         framework::Qir_AWindow* main = ui.ShowWindow<framework::Panel_Main>();
@@ -45,20 +50,47 @@ private:
     engine::Connection m_uiPass;
 };
 
+void Report(benchmark::State& state, size_t draws) {
+    state.counters["windows"] = static_cast<double>(framework::PlaceholderWindows::kBootWindowCount);
+    state.counters["draws"] = static_cast<double>(draws);
+}
+
 void BM_BootToMainMenuWithBootWindowsPreloaded(benchmark::State& state) {
     framework::PlaceholderWindows::EnsureRegistered();
     size_t draws = 0;
     for (auto _ : state) {
         BootRun run;
-        if (!run.Boot()) {
+        run.LoadAtlases();
+        if (!run.PreloadAndShowMainMenu()) {
             state.SkipWithError("the main menu did not show");
             break;
         }
         draws = run.draws();
     }
-    state.counters["windows"] = static_cast<double>(framework::PlaceholderWindows::kBootWindowCount);
-    state.counters["draws"] = static_cast<double>(draws);
+    Report(state, draws);
 }
 BENCHMARK(BM_BootToMainMenuWithBootWindowsPreloaded)->Unit(benchmark::kMillisecond);
+
+// The window manager's share of the boot: everything but the atlases.
+void BM_PreloadBootWindowsAndShowMainMenu(benchmark::State& state) {
+    framework::PlaceholderWindows::EnsureRegistered();
+    size_t draws = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto run = std::make_unique<BootRun>();
+        run->LoadAtlases();
+        state.ResumeTiming();
+        if (!run->PreloadAndShowMainMenu()) {
+            state.SkipWithError("the main menu did not show");
+            break;
+        }
+        draws = run->draws();
+        state.PauseTiming();
+        run.reset();
+        state.ResumeTiming();
+    }
+    Report(state, draws);
+}
+BENCHMARK(BM_PreloadBootWindowsAndShowMainMenu)->Unit(benchmark::kMillisecond);
 
 }  // namespace
