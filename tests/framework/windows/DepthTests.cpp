@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,9 @@ struct LayerCase {
     int baseDepth;
     const char* rootName;
 };
+void PrintTo(const LayerCase& value, std::ostream* out) {
+    *out << value.name;
+}
 
 template <class W>
 Qir_AWindow* Show(framework::UIManager& ui) {

@@ -9,6 +9,7 @@
 #include "WindowFixture.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "framework/pools/Qir_UIPoolHandle.h"
 #include "framework/windows/WindowBgMask.h"
 
 namespace window_test {
@@ -139,6 +140,15 @@ TEST_F(LifecycleTest, EveryButtonReportsToTheWindowByItsObject) {
     Click(hidden);
     EXPECT_THAT(popup->clickedButtons, ElementsAre("OkButton", "HiddenButton"))
         << "buttons inactive when the window first woke are wired too";
+}
+
+TEST_F(LifecycleTest, TheWindowsPoolSetIsMadeUnderItOnFirstUse) {
+    PopupA* popup = ui().PreLoadWindow<PopupA>();
+    EXPECT_EQ(popup->transform().Find(framework::Qir_UIPoolHandle::kHolderName), nullptr);
+    framework::Qir_UIPoolHandle& pools = popup->PoolSet();
+    EXPECT_EQ(&popup->PoolSet(), &pools);
+    ASSERT_NE(pools.poolsHolder(), nullptr);
+    EXPECT_EQ(pools.poolsHolder()->transform().parent(), &popup->transform());
 }
 
 TEST_F(LifecycleTest, AWindowOutlivingItsManagerHidesAndClosesNothing) {

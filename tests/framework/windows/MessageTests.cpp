@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@ struct MessageCase {
     std::function<void(UIManager&)> act;
     std::vector<ExpectedLine> lines;
 };
+void PrintTo(const MessageCase& value, std::ostream* out) {
+    *out << value.name;
+}
 
 class MessageTest : public WindowFixture, public ::testing::WithParamInterface<MessageCase> {};
 

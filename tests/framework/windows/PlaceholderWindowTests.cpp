@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,9 @@ struct Placement {
     UIWindowBgMaskMode mask;
     float alpha;
 };
+void PrintTo(const Placement& value, std::ostream* out) {
+    *out << value.window;
+}
 
 class PlacementTest : public PlaceholderWindowTest, public ::testing::WithParamInterface<Placement> {};
 

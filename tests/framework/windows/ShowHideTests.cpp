@@ -83,6 +83,13 @@ TEST_F(ShowHideTest, HideRunsTheHooksDeactivatesAndUnlists) {
     EXPECT_EQ(m_hides, 1);
 }
 
+TEST_F(ShowHideTest, AShowsCompletionMayHideTheWindowAtOnce) {
+    PopupA* popup = ui().ShowWindow<PopupA>([this] { ui().HideWindow<PopupA>(false); });
+    EXPECT_FALSE(popup->IsShown());
+    EXPECT_FALSE(popup->gameObject().activeSelf());
+    EXPECT_FALSE(ui().IsWindowShown<PopupA>()) << "the hide was not lost to the show still under way";
+}
+
 TEST_F(ShowHideTest, ShowAndHideByWindowObjectAndByClass) {
     const auto& type = framework::Qir_WindowClass::Of<NormalA>();
     Qir_AWindow* window = ui().ShowWindow(type);
