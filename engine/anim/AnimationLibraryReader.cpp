@@ -195,7 +195,7 @@ bool AnimationLibraryReader::ReadFrame(const Json& json, const std::string& wher
 
 bool AnimationLibraryReader::ReadNumberedRun(const Json& json, const std::string& where,
                                              std::vector<SpriteRef>& frames) {
-    UnknownKeys(json, where, {"atlas", "prefix", "count"});
+    UnknownKeys(json, where, {"atlas", "prefix", "count", "first"});
     const std::optional<std::string> atlas = ReadAtlas(json, where);
     const Json& prefix = json.at("prefix");
     if (!IsNonEmptyText(prefix)) {
@@ -207,9 +207,16 @@ bool AnimationLibraryReader::ReadNumberedRun(const Json& json, const std::string
         Problem(FieldPath::Member(where, "count"), count ? Range(1, kMaxFramesPerClip) : "missing");
         return false;
     }
+    // Artists may number frames from 1; "first" says where the numbers start.
+    const Json* first = Member(json, "first");
+    if (first && !IsWholeNumberIn(*first, 0, kMaxFramesPerClip)) {
+        Problem(FieldPath::Member(where, "first"), Range(0, kMaxFramesPerClip));
+        return false;
+    }
     if (!atlas) return false;
+    const int64_t start = first ? first->get<int64_t>() : 0;
     const int64_t total = count->get<int64_t>();
-    for (int64_t n = 0; n < total; ++n)
+    for (int64_t n = start; n < start + total; ++n)
         frames.push_back({*atlas, prefix.get<std::string>() + std::to_string(n)});
     return true;
 }

@@ -62,6 +62,17 @@ TEST_F(AnimationLibraryTest, ReadsTheWorkedExample) {
     EXPECT_EQ(m_log.Count(LogSeverity::Error), 0u);
 }
 
+TEST_F(AnimationLibraryTest, NumberedRunsMayStartAtOne) {
+    auto library = Library(R"({"formatVersion": 1, "atlas": "道具", "clips": [
+        {"name": "attack", "fps": 12, "frames": [{"prefix": "Ghost1_attack_", "count": 6, "first": 1}]}]})",
+                           "Anim/Ghost1");
+    ASSERT_NE(library, nullptr);
+    const AnimationClip* attack = library->Find("attack");
+    ASSERT_NE(attack, nullptr);
+    EXPECT_EQ(attack->frames.front(), (SpriteRef{"道具", "Ghost1_attack_1"}));
+    EXPECT_EQ(attack->frames.back(), (SpriteRef{"道具", "Ghost1_attack_6"}));
+}
+
 struct ClipMistake {
     const char* clip;     // the second clip of a library whose first is a good "idle"
     const char* message;  // the whole error line
@@ -104,6 +115,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "Anim/Ghost1: clips[1] (attack).frames[0].sprite: missing", false},
         ClipMistake{R"({"name": "attack", "fps": 8, "frames": [{"prefix": "A_", "count": 0}]})",
                     "Anim/Ghost1: clips[1] (attack).frames[0].count: expected a whole number from 1 to 4096",
+                    false},
+        ClipMistake{R"({"name": "attack", "fps": 8, "frames": [{"prefix": "A_", "count": 2, "first": -1}]})",
+                    "Anim/Ghost1: clips[1] (attack).frames[0].first: expected a whole number from 0 to 4096",
                     false},
         ClipMistake{R"({"name": "attack", "fps": 8, "frames": [{"prefix": "A_", "count": 3000},
                                                              {"prefix": "B_", "count": 3000}]})",
