@@ -29,8 +29,6 @@ public:
     // Replaces the grid; agents planned on the old one plan again on this one.
     void Bake(NavGrid grid);
     bool HasGrid() const { return m_grid != nullptr; }
-    // Null before the first bake.
-    const NavGrid* Grid() const { return m_grid.get(); }
     NavPathFinder* Finder() const { return m_finder.get(); }
     // Rises with every bake, so an agent can tell that its finder is gone.
     uint64_t BakeCount() const { return m_bakeCount; }

@@ -20,7 +20,6 @@ public:
     GameType mGameType = GameType::Classic;
     LevelType mLevelType = LevelType::Endless;
 
-    bool IsGhostMode() const { return mGameType == GameType::GhostMode; }
     // Stages are always played as a survivor.
     bool IsManControl() const { return mGameType == GameType::Classic || mLevelType == LevelType::OneLevel; }
     static bool IsSpecialProp(PropType type);

@@ -27,7 +27,6 @@ public:
     LevelTileAtlas& operator=(const LevelTileAtlas&) = delete;
 
     engine::SpritePtr Find(std::string_view tileName) const;
-    bool IsLoaded() const { return m_atlas != nullptr; }
 
 private:
     // Its pages live in the run's renderer, which outlives the engine.

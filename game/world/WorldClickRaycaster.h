@@ -22,7 +22,6 @@ public:
     explicit WorldClickRaycaster(engine::Engine& engine);
 
     engine::GameObject* Raycast(engine::Vector2 screenPosition) override;
-    engine::LayerMask mask() const { return m_mask; }
     void SetMask(engine::LayerMask mask) { m_mask = mask; }
 
 private:
