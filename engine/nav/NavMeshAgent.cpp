@@ -42,7 +42,9 @@ Vector3 NavMeshAgent::destination() const {
     return m_agent && m_hasDestination ? Vector3(m_agent->Destination()) : transform().position();
 }
 
-bool NavMeshAgent::isStopped() const { return m_stopped; }
+bool NavMeshAgent::isStopped() const {
+    return m_stopped;
+}
 
 void NavMeshAgent::SetIsStopped(bool stopped) {
     m_stopped = stopped;
@@ -54,13 +56,21 @@ void NavMeshAgent::SetIsStopped(bool stopped) {
     }
 }
 
-bool NavMeshAgent::pathPending() const { return m_agent && m_agent->IsPathPending(); }
+bool NavMeshAgent::pathPending() const {
+    return m_agent && m_agent->IsPathPending();
+}
 
-bool NavMeshAgent::hasPath() const { return m_agent && m_agent->HasPath(); }
+bool NavMeshAgent::hasPath() const {
+    return m_agent && m_agent->HasPath();
+}
 
-float NavMeshAgent::remainingDistance() const { return m_agent ? m_agent->RemainingDistance() : 0.0f; }
+float NavMeshAgent::remainingDistance() const {
+    return m_agent ? m_agent->RemainingDistance() : 0.0f;
+}
 
-Vector3 NavMeshAgent::velocity() const { return m_agent ? Vector3(m_agent->Velocity()) : Vector3(); }
+Vector3 NavMeshAgent::velocity() const {
+    return m_agent ? Vector3(m_agent->Velocity()) : Vector3();
+}
 
 void NavMeshAgent::Warp(Vector3 position) {
     transform().SetPosition({position.x, position.y, transform().position().z});

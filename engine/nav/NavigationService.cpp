@@ -7,7 +7,9 @@
 
 namespace engine {
 
-NavigationService& NavigationService::Of(Engine& engine) { return engine.AddService<NavigationService>(); }
+NavigationService& NavigationService::Of(Engine& engine) {
+    return engine.AddService<NavigationService>();
+}
 
 NavigationService::NavigationService() = default;
 NavigationService::~NavigationService() = default;
@@ -27,7 +29,9 @@ void NavigationService::SetWalkable(NavCell cell, bool walkable) {
     m_grid->SetWalkable(cell, walkable);
 }
 
-bool NavigationService::IsWalkable(Vector2 point) const { return m_grid && m_grid->IsWalkable(point); }
+bool NavigationService::IsWalkable(Vector2 point) const {
+    return m_grid && m_grid->IsWalkable(point);
+}
 
 bool NavigationService::CalculatePath(Vector2 from, Vector2 to, NavPath& path, float agentRadius) {
     if (!m_finder) {

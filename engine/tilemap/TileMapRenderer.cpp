@@ -61,7 +61,8 @@ void TileMapRenderer::Rebuild(const TileMapLayer& layer) {
 void TileMapRenderer::WarnOnce(std::string_view tileName) {
     if (!m_spriteSource || m_missingSprites.contains(tileName)) return;
     m_missingSprites.emplace(tileName);
-    Log::Warning(gameObject().name() + ": no sprite for the tile '" + std::string(tileName) + "'; its cells stay undrawn");
+    Log::Warning(gameObject().name() + ": no sprite for the tile '" + std::string(tileName) +
+                 "'; its cells stay undrawn");
 }
 
 }  // namespace engine

@@ -16,11 +16,15 @@ std::optional<AtlasType> AtlasNamed(std::string_view name) {
     return std::nullopt;
 }
 
-std::string Describe(const engine::SpriteRef& sprite) { return "'" + sprite.atlas + "/" + sprite.sprite + "'"; }
+std::string Describe(const engine::SpriteRef& sprite) {
+    return "'" + sprite.atlas + "/" + sprite.sprite + "'";
+}
 
 }  // namespace
 
-void AtlasSpriteResolver::Install() { EngineComponentTypes::SetSpriteResolver(&Resolve); }
+void AtlasSpriteResolver::Install() {
+    EngineComponentTypes::SetSpriteResolver(&Resolve);
+}
 
 engine::SpritePtr AtlasSpriteResolver::Resolve(const engine::SpriteRef& sprite) {
     const std::optional<AtlasType> atlas = AtlasNamed(sprite.atlas);

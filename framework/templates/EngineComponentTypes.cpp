@@ -66,7 +66,8 @@ void RegisterPhysics(engine::ComponentRegistry& registry) {
         .Property("isTrigger", &Collider2D::isTrigger, &Collider2D::SetIsTrigger)
         .Property("radius", &CircleCollider2D::radius, &CircleCollider2D::SetRadius);
     PropertyFields(registry.Register<Rigidbody2D>("Rigidbody2D"))
-        .Property("bodyType", &Rigidbody2D::bodyType, &Rigidbody2D::SetBodyType, engine::EnumTable::From(kBodyTypes));
+        .Property("bodyType", &Rigidbody2D::bodyType, &Rigidbody2D::SetBodyType,
+                  engine::EnumTable::From(kBodyTypes));
 }
 
 void RegisterCameraAndAgent(engine::ComponentRegistry& registry) {
@@ -93,7 +94,9 @@ void EngineComponentTypes::Register(engine::ComponentRegistry& registry) {
     RegisterCameraAndAgent(registry);
 }
 
-void EngineComponentTypes::SetSpriteResolver(SpriteResolver resolver) { Resolver() = std::move(resolver); }
+void EngineComponentTypes::SetSpriteResolver(SpriteResolver resolver) {
+    Resolver() = std::move(resolver);
+}
 
 engine::SpritePtr EngineComponentTypes::ResolveSprite(const engine::SpriteRef& sprite) {
     if (sprite.IsEmpty()) return nullptr;

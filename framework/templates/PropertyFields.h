@@ -34,10 +34,11 @@ public:
     // A value that a template writes as V but the component holds otherwise (a sprite by name).
     template <class V>
     PropertyFields& Custom(std::string name, typename PropertyFieldBinding<C, V>::Setter set,
-                           typename PropertyFieldBinding<C, V>::Copier copy, engine::EnumTable enumTable = {}) {
+                           typename PropertyFieldBinding<C, V>::Copier copy,
+                           engine::EnumTable enumTable = {}) {
         if (m_type) {
-            m_type->AddField(std::make_unique<PropertyFieldBinding<C, V>>(std::move(name), std::move(set),
-                                                                          std::move(copy), std::move(enumTable)));
+            m_type->AddField(std::make_unique<PropertyFieldBinding<C, V>>(
+                std::move(name), std::move(set), std::move(copy), std::move(enumTable)));
         }
         return *this;
     }

@@ -4,7 +4,9 @@
 
 namespace hushvale {
 
-bool GameMain::IsSpecialProp(PropType type) { return type >= kFirstSpecialProp && type <= kLastSpecialProp; }
+bool GameMain::IsSpecialProp(PropType type) {
+    return type >= kFirstSpecialProp && type <= kLastSpecialProp;
+}
 
 bool GameMain::OfferDoorRevival(std::function<void()> onCancel, std::function<void()> onFinish) const {
     if (!m_doorRevivalOffer) return false;

@@ -12,7 +12,8 @@ namespace hushvale {
 class GameMain final : public framework::SceneSingleton<GameMain> {
 public:
     // Asks the player whether to revive their door; exactly one of the two is called.
-    using DoorRevivalOffer = std::function<void(std::function<void()> onCancel, std::function<void()> onFinish)>;
+    using DoorRevivalOffer =
+        std::function<void(std::function<void()> onCancel, std::function<void()> onFinish)>;
 
     static constexpr PropType kFirstSpecialProp = PropType::瞭望台;
     static constexpr PropType kLastSpecialProp = PropType::冰箱;

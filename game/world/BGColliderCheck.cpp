@@ -8,10 +8,14 @@ namespace hushvale {
 
 // Once only: a second registration would raise OnClickBG twice per tap.
 void BGColliderCheck::OnInit() {
-    SpriteClickHelper::Get(&gameObject())->onPointerClick.Subscribe(*this, [this](engine::PointerEventData&) { OnClick(); });
+    SpriteClickHelper::Get(&gameObject())->onPointerClick.Subscribe(*this, [this](engine::PointerEventData&) {
+        OnClick();
+    });
 }
 
-void BGColliderCheck::Show() { gameObject().SetActive(true); }
+void BGColliderCheck::Show() {
+    gameObject().SetActive(true);
+}
 
 void BGColliderCheck::OnClick() {
     GameResponse::OnClickBG.Raise();

@@ -20,10 +20,11 @@ constexpr float kDoorWeight = 0.1f;
 float CombatPowerTally::Evaluate(float doorTotalBlood, float ghostTotalBlood, float ghostAttack) const {
     // Single-precision, in this grouping, so every room is ranked the same way.
     const float income = (kCoinWeight * coinsPerSecond + kPowerWeight * powerPerSecond) * kIncomeWeight;
-    const float weapons = ghostTotalBlood > 0.0f ? attack * kAttackScale / ghostTotalBlood * kAttackWeight : 0.0f;
-    const float door = ghostAttack > 0.0f
-                           ? doorTotalBlood * kDoorRegenFactor / ghostAttack * kDoorBlowScale * kDoorScale * kDoorWeight
-                           : 0.0f;
+    const float weapons =
+        ghostTotalBlood > 0.0f ? attack * kAttackScale / ghostTotalBlood * kAttackWeight : 0.0f;
+    const float door = ghostAttack > 0.0f ? doorTotalBlood * kDoorRegenFactor / ghostAttack * kDoorBlowScale *
+                                                kDoorScale * kDoorWeight
+                                          : 0.0f;
     return kSpecialWeight * static_cast<float>(specialProps) + (income + (weapons + door));
 }
 

@@ -6,10 +6,16 @@
 
 namespace hushvale {
 
-void DoorFrontObj::Awake() { gameObject().AddComponent<engine::CircleCollider2D>()->SetIsTrigger(true); }
+void DoorFrontObj::Awake() {
+    gameObject().AddComponent<engine::CircleCollider2D>()->SetIsTrigger(true);
+}
 
-void DoorFrontObj::Init(RoomController& room) { attchRoom = &room; }
+void DoorFrontObj::Init(RoomController& room) {
+    attchRoom = &room;
+}
 
-RoomController* DoorFrontObj::AttchRoom() const { return attchRoom.Get(); }
+RoomController* DoorFrontObj::AttchRoom() const {
+    return attchRoom.Get();
+}
 
 }  // namespace hushvale

@@ -49,7 +49,8 @@ void DoorPropObj::OnCreated() {
         repair->SetSortingOrder(kRepairOrder);
         repair->gameObject().SetActive(false);
     }
-    GameResponse::OnRoomRegister.Subscribe(*this, [this](int, RoomController* room) { OnRoomRegister(room); });
+    GameResponse::OnRoomRegister.Subscribe(*this,
+                                           [this](int, RoomController* room) { OnRoomRegister(room); });
     ShowEffect(hoodEffObj, false);
     ShowEffect(iceEffObj, false);
     ShowEffect(anitHurObj, false);
@@ -95,7 +96,8 @@ void DoorPropObj::OnAttack(float attack) {
         return;
     }
     // The check reads the blood before this hit; listeners keep their own cooldown.
-    if (totalBlood > 0.0f && before / totalBlood <= kWeakBloodFraction && room) room->OnDoorBlood30PercentTrigger(*this);
+    if (totalBlood > 0.0f && before / totalBlood <= kWeakBloodFraction && room)
+        room->OnDoorBlood30PercentTrigger(*this);
     // The hit effect (GameEffController, "猎梦者攻击门") plays here once effects exist.
     // A lethal blow that did not break the door left it to its revival: waiting at no
     // blood, or refilled already; the blow is not taken from the refilled door.
@@ -184,9 +186,13 @@ engine::Routine DoorPropObj::RepairTicks() {
     }
 }
 
-void DoorPropObj::RecoverDoorBloodByProp() { AddFraction(kRepairFractionPerTick); }
+void DoorPropObj::RecoverDoorBloodByProp() {
+    AddFraction(kRepairFractionPerTick);
+}
 
-void DoorPropObj::Shield(float seconds) { StartRoutine(ShieldFor(seconds)); }
+void DoorPropObj::Shield(float seconds) {
+    StartRoutine(ShieldFor(seconds));
+}
 
 // The flag is shared with the energy hood: whichever protection ends first clears it.
 engine::Routine DoorPropObj::ShieldFor(float seconds) {

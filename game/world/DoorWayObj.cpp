@@ -28,7 +28,9 @@ void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
 
 }  // namespace
 
-void DoorWayObj::Register(engine::ComponentRegistry& registry) { registry.Register<DoorWayObj>("DoorWayObj"); }
+void DoorWayObj::Register(engine::ComponentRegistry& registry) {
+    registry.Register<DoorWayObj>("DoorWayObj");
+}
 
 void DoorWayObj::Awake() {
     if (auto* sprite = GetComponent<engine::SpriteRenderer>()) {
@@ -140,13 +142,17 @@ void DoorWayObj::OnDoorDeath() {
     if (engine::CircleCollider2D* area = trigger.Get()) area->SetEnabled(false);
 }
 
-void DoorWayObj::OnUserInPauseUI(bool pause) { Show(doorUICanvas, !pause); }
+void DoorWayObj::OnUserInPauseUI(bool pause) {
+    Show(doorUICanvas, !pause);
+}
 
 void DoorWayObj::HideButtons() {
     Show(openDoorUI, false);
     Show(closeDoorUI, false);
 }
 
-engine::CircleCollider2D* DoorWayObj::Trigger() const { return trigger.Get(); }
+engine::CircleCollider2D* DoorWayObj::Trigger() const {
+    return trigger.Get();
+}
 
 }  // namespace hushvale

@@ -55,7 +55,8 @@ protected:
     void OnTriggerExit2D(engine::Collider2D& other) override;
 
 private:
-    engine::Handle<engine::GameObject> CreateButton(std::string_view sprite, engine::Vector3 cell, void (DoorWayObj::*onTap)());
+    engine::Handle<engine::GameObject> CreateButton(std::string_view sprite, engine::Vector3 cell,
+                                                    void (DoorWayObj::*onTap)());
     bool IsMainCharactor(const engine::Collider2D& other) const;
     void HideButtons();
 

@@ -35,7 +35,8 @@ constexpr int kRoomWithButtons = 0;
 // The engine's Screen is the drawn output; it is put back once the off-screen frame is read.
 class ScopedScreenSize final {
 public:
-    ScopedScreenSize(int width, int height) : m_width(engine::Screen::width()), m_height(engine::Screen::height()) {
+    ScopedScreenSize(int width, int height)
+        : m_width(engine::Screen::width()), m_height(engine::Screen::height()) {
         engine::Screen::SetSize(width, height);
     }
     ~ScopedScreenSize() { engine::Screen::SetSize(m_width, m_height); }
@@ -51,7 +52,8 @@ private:
 void FrameLevel(engine::Camera& camera, const engine::TiledMap& map) {
     const float width = static_cast<float>(map.width);
     const float height = static_cast<float>(map.height);
-    const float aspect = static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
+    const float aspect =
+        static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
     camera.transform().SetPosition({width / 2.0f, height / 2.0f, 0.0f});
     camera.SetOrthographicSize(std::max(height / 2.0f, width / 2.0f / aspect) * kFrameMargin);
 }

@@ -28,7 +28,9 @@ public:
     // Null when absent.
     RoomController* GetRoomController(int roomid) const;
     const std::map<int, engine::Handle<RoomController>>& GetAllRoomController() const { return roomCtrDict; }
-    const std::vector<engine::Handle<RoomController>>& RoomControllerList() const { return m_roomControllerList; }
+    const std::vector<engine::Handle<RoomController>>& RoomControllerList() const {
+        return m_roomControllerList;
+    }
     // A uniformly random grave point and its index; without grave points (none listed or
     // an empty list), bornPos with kBornPosGraveIndex.
     engine::GameObject* TryGetRandomPropGeneratePos(int& posIndex) const;

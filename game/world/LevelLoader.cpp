@@ -62,7 +62,8 @@ void AddInnerArea(engine::Scene& scene, engine::GameObject& room, const engine::
         engine::Log::Error(group.name + ": no RoomInner rectangle; nobody is ever inside the room");
         return;
     }
-    engine::GameObject& inner = scene.CreateGameObject(std::string(RoomMarkers::kRoomInner), &room.transform());
+    engine::GameObject& inner =
+        scene.CreateGameObject(std::string(RoomMarkers::kRoomInner), &room.transform());
     inner.SetLayer(WorldLayers::kRoomInner);
     inner.transform().SetPosition(engine::Vector3(area->position + area->size / 2.0f));
     auto* box = inner.AddComponent<engine::BoxCollider2D>();
@@ -73,7 +74,8 @@ void AddInnerArea(engine::Scene& scene, engine::GameObject& room, const engine::
 
 // Every point of the layer as an object of the same name.
 std::vector<engine::Handle<engine::GameObject>> AddPoints(engine::Scene& scene, engine::Transform& root,
-                                                          const engine::MapGroup& level, std::string_view layerName) {
+                                                          const engine::MapGroup& level,
+                                                          std::string_view layerName) {
     std::vector<engine::Handle<engine::GameObject>> points;
     const engine::ObjectLayer* layer = level.FindObjectLayer(layerName);
     if (!layer) {
@@ -88,7 +90,8 @@ std::vector<engine::Handle<engine::GameObject>> AddPoints(engine::Scene& scene, 
     return points;
 }
 
-void AddPoints(engine::Scene& scene, engine::GameObject& root, const engine::MapGroup& level, LevelInfo& info) {
+void AddPoints(engine::Scene& scene, engine::GameObject& root, const engine::MapGroup& level,
+               LevelInfo& info) {
     const auto born = AddPoints(scene, root.transform(), level, kBornLayer);
     if (!born.empty()) info.bornPos = born.front();
     info.ghostPosList = AddPoints(scene, root.transform(), level, kSpawnLayer);
@@ -111,11 +114,14 @@ std::optional<engine::TiledMap> LevelLoader::ReadMap(engine::Engine& engine, std
         return std::nullopt;
     }
     // Tilesets are named beside the map by file name; they are resources like the map.
-    const engine::TiledMapLoader loader([&resources](const std::filesystem::path& file) -> std::optional<std::string> {
-        const auto tileset = resources.Load<engine::TextAsset>(std::filesystem::path(file).replace_extension().generic_string());
-        return tileset ? std::optional<std::string>(tileset->text()) : std::nullopt;
-    });
-    engine::TiledMapLoader::Result result = loader.LoadBytes(text->text(), std::string(path) + std::string(kMapExtension));
+    const engine::TiledMapLoader loader(
+        [&resources](const std::filesystem::path& file) -> std::optional<std::string> {
+            const auto tileset = resources.Load<engine::TextAsset>(
+                std::filesystem::path(file).replace_extension().generic_string());
+            return tileset ? std::optional<std::string>(tileset->text()) : std::nullopt;
+        });
+    engine::TiledMapLoader::Result result =
+        loader.LoadBytes(text->text(), std::string(path) + std::string(kMapExtension));
     if (!result.map) engine::Log::Error(result.error);
     return std::move(result.map);
 }
@@ -128,7 +134,8 @@ void LevelLoader::PrepareWorld(engine::Engine& engine, const engine::MapGroup& l
     engine::NavigationService::Of(engine).Bake(engine::NavGrid::FromWalkableCells(walkable));
 }
 
-engine::GameObject& LevelLoader::Build(engine::Engine& engine, const engine::TiledMap& map, std::string name) {
+engine::GameObject& LevelLoader::Build(engine::Engine& engine, const engine::TiledMap& map,
+                                       std::string name) {
     PrepareWorld(engine, map.root);
     engine::Scene& scene = engine.scene();
     engine::GameObject& root = scene.CreateGameObject(std::move(name));
@@ -144,7 +151,8 @@ engine::GameObject& LevelLoader::Build(engine::Engine& engine, const engine::Til
     return root;
 }
 
-engine::GameObject& LevelLoader::BuildRoom(engine::Scene& scene, engine::Transform* parent, const engine::MapGroup& room) {
+engine::GameObject& LevelLoader::BuildRoom(engine::Scene& scene, engine::Transform* parent,
+                                           const engine::MapGroup& room) {
     engine::GameObject& object = scene.CreateGameObject(room.name, parent);
     if (room.tileMaps.empty()) {
         engine::Log::Error(room.name + ": the room group has no tile layer to build from");

@@ -32,7 +32,8 @@ public:
     // The root is named `name` and carries the LevelInfo.
     static engine::GameObject& Build(engine::Engine& engine, const engine::TiledMap& map, std::string name);
     // One room object from its group; it builds itself once active.
-    static engine::GameObject& BuildRoom(engine::Scene& scene, engine::Transform* parent, const engine::MapGroup& room);
+    static engine::GameObject& BuildRoom(engine::Scene& scene, engine::Transform* parent,
+                                         const engine::MapGroup& room);
     // The world's layer table and the grid of the walkable cells of `level`.
     static void PrepareWorld(engine::Engine& engine, const engine::MapGroup& level);
 };

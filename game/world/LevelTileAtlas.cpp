@@ -31,7 +31,8 @@ std::unique_ptr<engine::SpriteAtlas> LoadAtlas(engine::Engine& engine) {
     engine::Resources& resources = engine::Resources::For(engine);
     const auto index = resources.Load<engine::TextAsset>(LevelTileAtlas::kAtlasPath);
     if (!index) {
-        engine::Log::Error(std::string(LevelTileAtlas::kAtlasPath) + ": the atlas is missing; the level is not drawn");
+        engine::Log::Error(std::string(LevelTileAtlas::kAtlasPath) +
+                           ": the atlas is missing; the level is not drawn");
         return nullptr;
     }
     engine::SpriteAtlasDef def;
@@ -46,7 +47,9 @@ std::unique_ptr<engine::SpriteAtlas> LoadAtlas(engine::Engine& engine) {
 
 }  // namespace
 
-LevelTileAtlas& LevelTileAtlas::Of(engine::Engine& engine) { return engine.AddService<LevelTileAtlas>(engine); }
+LevelTileAtlas& LevelTileAtlas::Of(engine::Engine& engine) {
+    return engine.AddService<LevelTileAtlas>(engine);
+}
 
 LevelTileAtlas::LevelTileAtlas(engine::Engine& engine) : m_atlas(LoadAtlas(engine)) {}
 

@@ -19,8 +19,8 @@ constexpr std::array<std::string_view, 5> kFloors{"FloorWood", "FloorMoonlight",
                                                   "GhostCircle"};
 // The door stands in its wall pocket while open, and the bed fills its cell.
 constexpr std::array<std::string_view, 11> kBlocking{
-    "Wall",  "WallTop", "WallWindow", "WallLamp",        "Desk",          "Wardrobe",
-    "Plant", "Lamp",    "Bookshelf",  RoomMarkers::kDoor, RoomMarkers::kBed,
+    "Wall", "WallTop",   "WallWindow",       "WallLamp",        "Desk", "Wardrobe", "Plant",
+    "Lamp", "Bookshelf", RoomMarkers::kDoor, RoomMarkers::kBed,
 };
 // The door way is walkable: doors start open.
 constexpr std::array<std::string_view, 5> kNeutralMarkers{
@@ -47,10 +47,17 @@ struct CellSets {
         for (const engine::TileCell cell : layer.OccupiedCells()) {
             const std::string_view name = layer.GetTileName(cell);
             switch (LevelWalkability::Classify(name)) {
-                case LevelWalkability::TileClass::Floor: floors.emplace(cell.y, cell.x); break;
-                case LevelWalkability::TileClass::Blocking: blocked.emplace(cell.y, cell.x); break;
-                case LevelWalkability::TileClass::Neutral: break;
-                case LevelWalkability::TileClass::Unknown: WarnOnce(layer.Name(), name); break;
+                case LevelWalkability::TileClass::Floor:
+                    floors.emplace(cell.y, cell.x);
+                    break;
+                case LevelWalkability::TileClass::Blocking:
+                    blocked.emplace(cell.y, cell.x);
+                    break;
+                case LevelWalkability::TileClass::Neutral:
+                    break;
+                case LevelWalkability::TileClass::Unknown:
+                    WarnOnce(layer.Name(), name);
+                    break;
             }
         }
     }
@@ -65,7 +72,9 @@ struct CellSets {
 }  // namespace
 
 LevelWalkability::TileClass LevelWalkability::Classify(std::string_view tileName) {
-    const auto in = [tileName](const auto& names) { return std::ranges::find(names, tileName) != names.end(); };
+    const auto in = [tileName](const auto& names) {
+        return std::ranges::find(names, tileName) != names.end();
+    };
     if (in(kFloors)) return TileClass::Floor;
     if (in(kBlocking)) return TileClass::Blocking;
     if (in(kNeutralMarkers) || IsPathNumber(tileName)) return TileClass::Neutral;

@@ -63,7 +63,9 @@ engine::Vector3 CellOf(engine::TileCell cell) {
     return {static_cast<float>(cell.x), static_cast<float>(cell.y), 0.0f};
 }
 
-engine::Vector3 CentreOf(engine::Vector3 cell) { return {cell.x + kCellCentre, cell.y + kCellCentre, 0.0f}; }
+engine::Vector3 CentreOf(engine::Vector3 cell) {
+    return {cell.x + kCellCentre, cell.y + kCellCentre, 0.0f};
+}
 
 // A decimal integer and nothing else ("7", "-1"); "a7" is no path point.
 std::optional<int> ParsePathId(std::string_view name) {
@@ -211,7 +213,8 @@ void RoomController::LinkDoorToPlace() {
 }
 
 void RoomController::SortAttackPaths() {
-    std::ranges::stable_sort(attackPaths, {}, [](const engine::Handle<TilePathObj>& point) { return point->Id(); });
+    std::ranges::stable_sort(attackPaths, {},
+                             [](const engine::Handle<TilePathObj>& point) { return point->Id(); });
 }
 
 // The door way faces into the room; its area, where the buttons stand, moves inside by one cell.
@@ -226,7 +229,8 @@ void RoomController::OrientDoorWay() {
 }
 
 void RoomController::CreateHighLight() {
-    engine::GameObject& marker = CreateObj(kHighLightSprite, engine::Vector3::Zero(), AtlasType::道具, kHighLightOrder);
+    engine::GameObject& marker =
+        CreateObj(kHighLightSprite, engine::Vector3::Zero(), AtlasType::道具, kHighLightOrder);
     marker.SetActive(false);
     highLightObj = &marker;
 }
@@ -257,8 +261,8 @@ engine::GameObject& RoomController::CreateEmptyObj(std::string_view objName, eng
     return object;
 }
 
-engine::GameObject& RoomController::CreateObj(std::string_view spriteName, engine::Vector3 cell, AtlasType atlasType,
-                                              int layerOrder) {
+engine::GameObject& RoomController::CreateObj(std::string_view spriteName, engine::Vector3 cell,
+                                              AtlasType atlasType, int layerOrder) {
     engine::GameObject& object = CreateEmptyObj(spriteName, cell);
     auto* sprite = object.AddComponent<engine::SpriteRenderer>();
     sprite->SetSprite(WorldSprites::Get(spriteName, atlasType));
@@ -271,7 +275,8 @@ engine::GameObject* RoomController::CreateObjByTemplate(std::string_view templat
     return InstantiateAt(std::string(kPropTemplateFolder) + std::string(templateName), cell, layerOrder);
 }
 
-engine::GameObject* RoomController::InstantiateAt(const std::string& path, engine::Vector3 cell, int layerOrder) {
+engine::GameObject* RoomController::InstantiateAt(const std::string& path, engine::Vector3 cell,
+                                                  int layerOrder) {
     const auto found = engine::Resources::For(engine()).Load<engine::Template>(path);
     if (!found) {
         engine::Log::Error(gameObject().name() + ": no template '" + path + "'");
@@ -284,8 +289,8 @@ engine::GameObject* RoomController::InstantiateAt(const std::string& path, engin
     return copy;
 }
 
-SpriteClickHelper& RoomController::CreateUI(std::string_view spriteName, engine::Vector3 cell, AtlasType atlasType,
-                                            int layerOrder) {
+SpriteClickHelper& RoomController::CreateUI(std::string_view spriteName, engine::Vector3 cell,
+                                            AtlasType atlasType, int layerOrder) {
     engine::GameObject& object = CreateObj(spriteName, cell, atlasType, layerOrder);
     object.SetLayer(WorldLayers::kWorldUI);
     SpriteClickHelper* helper = SpriteClickHelper::Get(&object);
@@ -333,7 +338,8 @@ void RoomController::ProcessEventObjs(RoomPropsObj& prop) {
 
 UpLevelPlaceObj& RoomController::CreateUpLevelPlace(engine::Vector3 cell) {
     // Always made: its class is in the table above.
-    auto& place = static_cast<UpLevelPlaceObj&>(*CreateProp(PropType::UpLevelPlace, kPlaceSprite, cell, true));
+    auto& place =
+        static_cast<UpLevelPlaceObj&>(*CreateProp(PropType::UpLevelPlace, kPlaceSprite, cell, true));
     place.gameObject().SetActive(false);
     upLevelObjs.emplace_back(&place);
     upLevelObjDict[cell] = &place;
@@ -350,14 +356,28 @@ TilePathObj& RoomController::CreatePathObj(int id, engine::Vector3 cell) {
 
 // ---- Queries ---------------------------------------------------------------------------
 
-UpLevelPlaceObj* RoomController::DoorUpLevlPlace() const { return doorUpLevelPlace.Get(); }
-RoomPropsObj* RoomController::DoorObj() const { return doorObj.Get(); }
-DoorWayObj* RoomController::MyDoorWayObj() const { return m_doorWayObj.Get(); }
-DoorFrontObj* RoomController::DoorFrontOBj() const { return doorFrontObj.Get(); }
-RoomPropsObj* RoomController::BedProp() const { return bedObj.Get(); }
-engine::TileMapLayer* RoomController::Map() const { return map.Get(); }
+UpLevelPlaceObj* RoomController::DoorUpLevlPlace() const {
+    return doorUpLevelPlace.Get();
+}
+RoomPropsObj* RoomController::DoorObj() const {
+    return doorObj.Get();
+}
+DoorWayObj* RoomController::MyDoorWayObj() const {
+    return m_doorWayObj.Get();
+}
+DoorFrontObj* RoomController::DoorFrontOBj() const {
+    return doorFrontObj.Get();
+}
+RoomPropsObj* RoomController::BedProp() const {
+    return bedObj.Get();
+}
+engine::TileMapLayer* RoomController::Map() const {
+    return map.Get();
+}
 
-IRoomCharactor* RoomController::AttachCharactor() const { return dynamic_cast<IRoomCharactor*>(attachCharactor.Get()); }
+IRoomCharactor* RoomController::AttachCharactor() const {
+    return dynamic_cast<IRoomCharactor*>(attachCharactor.Get());
+}
 
 UpLevelPlaceObj* RoomController::GetUpLevelPlaceObj(engine::Vector3 cell) const {
     const auto found = upLevelObjDict.find(cell);
@@ -411,7 +431,8 @@ engine::Vector3 RoomController::DoorTarget(bool open) const {
 void RoomController::SetDoorWayWalkable(bool walkable) {
     auto* navigation = engine().GetService<engine::NavigationService>();
     if (!navigation || !navigation->HasGrid() || !m_doorWayObj) return;
-    navigation->SetWalkable({static_cast<int>(doorObjTilePos.x), static_cast<int>(doorObjTilePos.y)}, walkable);
+    navigation->SetWalkable({static_cast<int>(doorObjTilePos.x), static_cast<int>(doorObjTilePos.y)},
+                            walkable);
 }
 
 void RoomController::StopAutoClose() {
@@ -503,7 +524,8 @@ void RoomController::HideAllLevelPlace() {
 // ---- Room events -----------------------------------------------------------------------
 
 void RoomController::Dispatch(engine::Component& sender, RoomEventType type) {
-    const std::vector<engine::Handle<engine::Component>> listeners = mRoomEventObjs;  // a listener may build more
+    const std::vector<engine::Handle<engine::Component>> listeners =
+        mRoomEventObjs;  // a listener may build more
     for (const auto& handle : listeners) {
         auto* listener = dynamic_cast<IRoomEvent*>(handle.Get());
         if (listener && listener->IsValid()) listener->OnRoomEventTrigger(sender, type);
@@ -530,5 +552,7 @@ void RoomController::OnGunAttributeUpdateTrigger(RoomPropsObj& prop) {
     Dispatch(prop, RoomEventType::OnGunAttributeUpdateEvent);
 }
 
-void RoomController::OnBulletHitGhost(RoomPropsObj& prop) { Dispatch(prop, RoomEventType::OnBulletHitGhost); }
+void RoomController::OnBulletHitGhost(RoomPropsObj& prop) {
+    Dispatch(prop, RoomEventType::OnBulletHitGhost);
+}
 }  // namespace hushvale

@@ -55,13 +55,17 @@ public:
 
     // Creation, each placed at the cell's centre and parented to the room.
     engine::GameObject& CreateEmptyObj(std::string_view objName, engine::Vector3 cell);
-    engine::GameObject& CreateObj(std::string_view spriteName, engine::Vector3 cell, AtlasType atlasType, int layerOrder);
+    engine::GameObject& CreateObj(std::string_view spriteName, engine::Vector3 cell, AtlasType atlasType,
+                                  int layerOrder);
     // A copy of "Props/" + name; null, with an error line, when there is no such template.
-    engine::GameObject* CreateObjByTemplate(std::string_view templateName, engine::Vector3 cell, int layerOrder);
-    SpriteClickHelper& CreateUI(std::string_view spriteName, engine::Vector3 cell, AtlasType atlasType, int layerOrder);
+    engine::GameObject* CreateObjByTemplate(std::string_view templateName, engine::Vector3 cell,
+                                            int layerOrder);
+    SpriteClickHelper& CreateUI(std::string_view spriteName, engine::Vector3 cell, AtlasType atlasType,
+                                int layerOrder);
     // Door, bed or a special prop from its template; does not register room-event listeners.
     RoomPropsObj* CreatePropByTemplate(PropType type, engine::Vector3 cell);
-    RoomPropsObj* CreateProp(PropType type, std::string_view spriteName, engine::Vector3 cell, bool isTrigger);
+    RoomPropsObj* CreateProp(PropType type, std::string_view spriteName, engine::Vector3 cell,
+                             bool isTrigger);
     void ProcessEventObjs(RoomPropsObj& prop);
     UpLevelPlaceObj& CreateUpLevelPlace(engine::Vector3 cell);
     TilePathObj& CreatePathObj(int id, engine::Vector3 cell);

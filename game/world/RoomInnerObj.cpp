@@ -9,7 +9,9 @@
 
 namespace hushvale {
 
-void RoomInnerObj::Register(engine::ComponentRegistry& registry) { registry.Register<RoomInnerObj>("RoomInnerObj"); }
+void RoomInnerObj::Register(engine::ComponentRegistry& registry) {
+    registry.Register<RoomInnerObj>("RoomInnerObj");
+}
 
 void RoomInnerObj::Mark(engine::Collider2D& other, bool inside) {
     engine::GameObject& object = other.gameObject();

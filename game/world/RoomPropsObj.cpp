@@ -37,7 +37,9 @@ const SingleProp* FindRecord(std::string_view name, int level) {
 
 }  // namespace
 
-void RoomPropsObj::Register(engine::ComponentRegistry& registry) { registry.Register<RoomPropsObj>("RoomPropsObj"); }
+void RoomPropsObj::Register(engine::ComponentRegistry& registry) {
+    registry.Register<RoomPropsObj>("RoomPropsObj");
+}
 
 void RoomPropsObj::OnCreated() {
     level = 1;
@@ -55,7 +57,9 @@ void RoomPropsObj::OnCreated() {
     if (!m_singleProp->sprite2.IsEmpty()) ShowLevelSprites(*m_singleProp);
 }
 
-void RoomPropsObj::OnDestroyed() { isDestroy = true; }
+void RoomPropsObj::OnDestroyed() {
+    isDestroy = true;
+}
 
 void RoomPropsObj::Init(RoomController& room, engine::Vector3 cell) {
     m_roomCtr = &room;
@@ -132,9 +136,13 @@ engine::SpriteRenderer& RoomPropsObj::EnsureHead() {
     return *head;
 }
 
-bool RoomPropsObj::IsValid() const { return !isDeath && !isDestroy && !IsDestroyed() && gameObject().activeInHierarchy(); }
+bool RoomPropsObj::IsValid() const {
+    return !isDeath && !isDestroy && !IsDestroyed() && gameObject().activeInHierarchy();
+}
 
-float RoomPropsObj::BloodPercent() const { return totalBlood > 0.0f ? blood / totalBlood : 0.0f; }
+float RoomPropsObj::BloodPercent() const {
+    return totalBlood > 0.0f ? blood / totalBlood : 0.0f;
+}
 
 // Stops only the pulses: a door tapped while it slides keeps sliding.
 void RoomPropsObj::OnClickAnime() {
@@ -169,8 +177,14 @@ engine::Sequence RoomPropsObj::Pulse(float scale, float halfSeconds) {
     return pulse;
 }
 
-engine::SpriteRenderer* RoomPropsObj::HeadSpriteRender() const { return headSpriteRender.Get(); }
-engine::SpriteRenderer* RoomPropsObj::DefaultSpriteRender() const { return defaultSpriteRender.Get(); }
-RoomController* RoomPropsObj::AttachRoom() const { return m_roomCtr.Get(); }
+engine::SpriteRenderer* RoomPropsObj::HeadSpriteRender() const {
+    return headSpriteRender.Get();
+}
+engine::SpriteRenderer* RoomPropsObj::DefaultSpriteRender() const {
+    return defaultSpriteRender.Get();
+}
+RoomController* RoomPropsObj::AttachRoom() const {
+    return m_roomCtr.Get();
+}
 
 }  // namespace hushvale

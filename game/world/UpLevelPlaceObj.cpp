@@ -21,7 +21,6 @@ constexpr float kArrowBobSeconds = 0.6f;
 constexpr int kPlaceOrder = static_cast<int>(TileLayer::PropHigh);
 constexpr int kArrowOrder = static_cast<int>(TileLayer::Top);
 
-
 }  // namespace
 
 void UpLevelPlaceObj::OnCreated() {
@@ -47,7 +46,9 @@ void UpLevelPlaceObj::Init(RoomController& room, engine::Vector3 cell) {
     if (engine::SpriteRenderer* sprite = defaultSpriteRender.Get()) sprite->SetSortingOrder(kPlaceOrder);
 }
 
-void UpLevelPlaceObj::Stop() { ShowUpLevelTip(false); }
+void UpLevelPlaceObj::Stop() {
+    ShowUpLevelTip(false);
+}
 
 void UpLevelPlaceObj::ShowBlink() {
     engine::SpriteRenderer* sprite = defaultSpriteRender.Get();

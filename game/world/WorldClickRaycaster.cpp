@@ -29,7 +29,8 @@ WorldClickRaycaster& WorldClickRaycaster::Install(engine::Engine& engine) {
     return raycaster;
 }
 
-WorldClickRaycaster::WorldClickRaycaster(engine::Engine& engine) : m_engine(engine), m_mask(WorldLayers::TapMask()) {}
+WorldClickRaycaster::WorldClickRaycaster(engine::Engine& engine)
+    : m_engine(engine), m_mask(WorldLayers::TapMask()) {}
 
 engine::GameObject* WorldClickRaycaster::Raycast(engine::Vector2 screenPosition) {
     const engine::Camera* camera = engine::Camera::Main(m_engine.scene());

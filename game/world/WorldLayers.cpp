@@ -48,6 +48,8 @@ void WorldLayers::Apply(engine::PhysicsLayers& layers) {
     for (const auto& [a, b] : kTouching) layers.SetCollision(a, b, true);
 }
 
-engine::LayerMask WorldLayers::TapMask() { return engine::LayerMask::Of(kProp) | engine::LayerMask::Of(kWorldUI); }
+engine::LayerMask WorldLayers::TapMask() {
+    return engine::LayerMask::Of(kProp) | engine::LayerMask::Of(kWorldUI);
+}
 
 }  // namespace hushvale

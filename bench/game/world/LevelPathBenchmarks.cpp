@@ -31,7 +31,8 @@ std::vector<Vector2> Endpoints(const engine::TiledMap& map) {
         if (room.tileMaps.empty()) continue;
         const engine::TileMap& marks = room.tileMaps.front();
         for (const engine::TileCell cell : marks.OccupiedCells()) {
-            if (marks.GetTileName(cell) == hushvale::RoomMarkers::kBedSide) points.push_back(engine::NavGrid::CentreOf({cell.x, cell.y}));
+            if (marks.GetTileName(cell) == hushvale::RoomMarkers::kBedSide)
+                points.push_back(engine::NavGrid::CentreOf({cell.x, cell.y}));
         }
     }
     return points;
@@ -57,12 +58,14 @@ std::pair<Vector2, Vector2> LongestWalk(engine::NavPathFinder& finder, const std
 void BM_PathAcrossLevel1(benchmark::State& state) {
     engine::CapturingLogSink quiet;
     engine::Engine engine;
-    const std::optional<engine::TiledMap> map = hushvale::LevelLoader::ReadMap(engine, hushvale::LevelLoader::kLevel1Path);
+    const std::optional<engine::TiledMap> map =
+        hushvale::LevelLoader::ReadMap(engine, hushvale::LevelLoader::kLevel1Path);
     if (!map) {
         state.SkipWithError("LevelRes/Level1 could not be read");
         return;
     }
-    const engine::NavGrid grid = engine::NavGrid::FromWalkableCells(hushvale::LevelWalkability::WalkableCells(map->root));
+    const engine::NavGrid grid =
+        engine::NavGrid::FromWalkableCells(hushvale::LevelWalkability::WalkableCells(map->root));
     engine::NavPathFinder finder(grid);
     const auto [from, to] = LongestWalk(finder, Endpoints(*map));
     engine::NavPath path;

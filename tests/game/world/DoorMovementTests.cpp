@@ -119,7 +119,9 @@ struct Interruption {
     bool endsOpen;
 };
 
-void PrintTo(const Interruption& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const Interruption& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class InterruptedDoorTest : public DoorMovementTest, public ::testing::WithParamInterface<Interruption> {};
 
@@ -176,7 +178,8 @@ TEST_F(DoorMovementTest, ABrokenDoorNeitherMovesNorBlocks) {
     room.DoorObj()->OnAttack(1e6f);
     Frames(1);
     EXPECT_EQ(room.DoorObj(), nullptr);
-    EXPECT_TRUE(engine::NavigationService::Of(m_engine).IsWalkable(kDoorWayCentre)) << "the way is open for good";
+    EXPECT_TRUE(engine::NavigationService::Of(m_engine).IsWalkable(kDoorWayCentre))
+        << "the way is open for good";
     room.OpenDoor(true, false);
     EXPECT_FALSE(room.IsDoorOpen());
     EXPECT_FALSE(room.IsDoorMoving());

@@ -38,7 +38,8 @@ protected:
     void WoundTo(float blood) { door.OnAttack(door.Blood() - blood); }
     int WeakDoorEvents(const ListeningProp& listener) const {
         int count = 0;
-        for (const auto& heard : listener.heard) count += heard.type == RoomEventType::OnDoorBlood30PercentEvent;
+        for (const auto& heard : listener.heard)
+            count += heard.type == RoomEventType::OnDoorBlood30PercentEvent;
         return count;
     }
     void Occupy(bool mine) {
@@ -90,7 +91,9 @@ struct WeakDoorCase {
     int events;
 };
 
-void PrintTo(const WeakDoorCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const WeakDoorCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class WeakDoorEventTest : public DoorPropTest, public ::testing::WithParamInterface<WeakDoorCase> {};
 

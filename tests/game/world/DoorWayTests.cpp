@@ -54,7 +54,8 @@ TEST_F(DoorWayTest, TheLocalSurvivorGetsTheButtonWhileInTheArea) {
 
     way.CloseDoorUI()->transform().SetPosition({0, 0, 0});
     Frames(kContactFrames);
-    EXPECT_EQ(way.CloseDoorUI()->transform().position(), way.TriggerWorldPos()) << "kept in place while inside";
+    EXPECT_EQ(way.CloseDoorUI()->transform().position(), way.TriggerWorldPos())
+        << "kept in place while inside";
 
     Walk(player, kInCorridor);
     EXPECT_FALSE(way.MainCtrInCircle());

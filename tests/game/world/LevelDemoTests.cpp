@@ -36,7 +36,8 @@ protected:
     const int m_screenWidth = engine::Screen::width();
     const int m_screenHeight = engine::Screen::height();
     engine::CapturingLogSink m_log;
-    engine::NullRenderer m_renderer{{.outputSize = {LevelDemo::kScreenshotWidth, LevelDemo::kScreenshotHeight}}};
+    engine::NullRenderer m_renderer{
+        {.outputSize = {LevelDemo::kScreenshotWidth, LevelDemo::kScreenshotHeight}}};
     engine::Engine m_engine;
 };
 
@@ -54,11 +55,13 @@ TEST_F(LevelDemoTest, BuildsTheWholeLevelWithoutAProblem) {
 // The camera frames the whole level, so nothing visible is left out of the frame.
 TEST_F(LevelDemoTest, EveryVisibleSpriteIsInTheFrame) {
     size_t visible = 0;
-    for (const engine::SpriteRenderer* sprite : m_engine.scene().FindObjectsOfType<engine::SpriteRenderer>()) {
+    for (const engine::SpriteRenderer* sprite :
+         m_engine.scene().FindObjectsOfType<engine::SpriteRenderer>()) {
         visible += sprite->isActiveAndEnabled() && sprite->IsVisible();
     }
     size_t tiles = 0;
-    for (const engine::TileMapRenderer* layer : m_engine.scene().FindObjectsOfType<engine::TileMapRenderer>()) {
+    for (const engine::TileMapRenderer* layer :
+         m_engine.scene().FindObjectsOfType<engine::TileMapRenderer>()) {
         tiles += layer->drawnTileCount();
     }
     EXPECT_GT(tiles, 0u);
@@ -73,7 +76,8 @@ TEST(LevelScreenshotTest, TheLevelFillsThePortraitFrameBetweenNightBars) {
     ASSERT_EQ(image->height, LevelDemo::kScreenshotHeight);
     const auto isNavy = [&image](int x, int y) {
         const size_t at = (static_cast<size_t>(y) * image->width + x) * engine::PixelImage::kBytesPerPixel;
-        return image->rgba[at] == kNightNavy[0] && image->rgba[at + 1] == kNightNavy[1] && image->rgba[at + 2] == kNightNavy[2];
+        return image->rgba[at] == kNightNavy[0] && image->rgba[at + 1] == kNightNavy[1] &&
+               image->rgba[at + 2] == kNightNavy[2];
     };
     EXPECT_TRUE(isNavy(image->width / 2, 0)) << "the bar above the level";
     EXPECT_TRUE(isNavy(image->width / 2, image->height - 1)) << "the bar below";

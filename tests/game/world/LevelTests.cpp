@@ -32,12 +32,15 @@ constexpr float kArrived = 0.1f;  // units
 
 class LevelTest : public WorldTest {
 protected:
-    LevelTest() : level(hushvale::LevelLoader::Load(m_engine)), info(level ? level->GetComponent<LevelInfo>() : nullptr) {}
+    LevelTest()
+        : level(hushvale::LevelLoader::Load(m_engine)),
+          info(level ? level->GetComponent<LevelInfo>() : nullptr) {}
 
     RoomController& Room(int id) const { return *info->GetRoomController(id); }
     engine::NavPathStatus PathToBedOf(int id) {
         engine::NavPath path;
-        engine::NavigationService::Of(m_engine).CalculatePath(kBornPos, Room(id).GetRoomInfo().bedFront.xy(), path);
+        engine::NavigationService::Of(m_engine).CalculatePath(kBornPos, Room(id).GetRoomInfo().bedFront.xy(),
+                                                              path);
         return path.Status();
     }
 
@@ -58,9 +61,10 @@ TEST_F(LevelTest, NineRoomsAreNumberedInLayerOrder) {
 
 TEST_F(LevelTest, EveryRoomBuildsCompletelyAndKeepsNoMarkers) {
     ASSERT_NE(info, nullptr);
-    const std::set<std::string_view> markers{RoomMarkers::kBedSide, RoomMarkers::kDoorFront,   RoomMarkers::kDoor,
-                                             RoomMarkers::kDoorWayAlongX, RoomMarkers::kDoorWayAlongY,
-                                             RoomMarkers::kBed,     RoomMarkers::kBuildPlace};
+    const std::set<std::string_view> markers{RoomMarkers::kBedSide,       RoomMarkers::kDoorFront,
+                                             RoomMarkers::kDoor,          RoomMarkers::kDoorWayAlongX,
+                                             RoomMarkers::kDoorWayAlongY, RoomMarkers::kBed,
+                                             RoomMarkers::kBuildPlace};
     for (int id = 0; id < kRoomCount; ++id) {
         const RoomController& room = Room(id);
         SCOPED_TRACE(room.gameObject().name());
@@ -119,7 +123,8 @@ TEST_F(LevelTest, TheFloorWallsAndFurnitureAreDrawnTileByTile) {
         const auto* drawing = layer->gameObject().GetComponent<engine::TileMapRenderer>();
         ASSERT_NE(drawing, nullptr) << name;
         EXPECT_GT(drawing->drawnTileCount(), 0u) << name;
-        EXPECT_EQ(drawing->drawnTileCount(), tiles->map().TileCount()) << name << ": every tile has its sprite";
+        EXPECT_EQ(drawing->drawnTileCount(), tiles->map().TileCount())
+            << name << ": every tile has its sprite";
     }
 }
 

@@ -91,7 +91,8 @@ TEST_F(RoomBuildTest, PathPointsRunFromTheDoorWayThroughTheNumbersToTheBedSide) 
     // "a7" is no number: it stays on its map; the numbers are erased.
     const engine::TileMapLayer* pathMap = nullptr;
     for (engine::Transform* child : room.transform().children()) {
-        if (child->gameObject().name() == "AttackPath") pathMap = child->gameObject().GetComponent<engine::TileMapLayer>();
+        if (child->gameObject().name() == "AttackPath")
+            pathMap = child->gameObject().GetComponent<engine::TileMapLayer>();
     }
     ASSERT_NE(pathMap, nullptr);
     EXPECT_EQ(pathMap->map().TileCount(), 1u);
@@ -102,11 +103,13 @@ struct Orientation {
     const char* name;
     RoomFixture (*fixture)();
     DoorDir dir;
-    Vector3 up;              // the door way faces into the room
-    Vector3 triggerCentre;   // one cell inside, where the buttons stand
+    Vector3 up;             // the door way faces into the room
+    Vector3 triggerCentre;  // one cell inside, where the buttons stand
 };
 
-void PrintTo(const Orientation& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const Orientation& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class DoorWayOrientationTest : public WorldTest, public ::testing::WithParamInterface<Orientation> {};
 
@@ -121,10 +124,11 @@ TEST_P(DoorWayOrientationTest, FacesIntoTheRoomWithItsAreaOneCellInside) {
     EXPECT_FLOAT_EQ(way->Trigger()->radius(), 1.5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rooms, DoorWayOrientationTest,
-                         ::testing::Values(Orientation{"AlongX", &XDoorRoom, DoorDir::left, {0, 1}, {2.5f, 2.5f}},
-                                           Orientation{"AlongY", &YDoorRoom, DoorDir::Up, {1, 0}, {2.5f, 2.5f}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Rooms, DoorWayOrientationTest,
+    ::testing::Values(Orientation{"AlongX", &XDoorRoom, DoorDir::left, {0, 1}, {2.5f, 2.5f}},
+                      Orientation{"AlongY", &YDoorRoom, DoorDir::Up, {1, 0}, {2.5f, 2.5f}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RoomBuildTest, TheSelectionMarkerWaitsHiddenAndMovesWhereItIsShown) {
     RoomController& room = BuildRoom(XDoorRoom());
@@ -146,7 +150,9 @@ struct DoorDrawOrder {
     int order;
 };
 
-void PrintTo(const DoorDrawOrder& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const DoorDrawOrder& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class DoorDrawOrderTest : public WorldTest, public ::testing::WithParamInterface<DoorDrawOrder> {};
 
@@ -161,12 +167,14 @@ TEST_P(DoorDrawOrderTest, TheDoorDrawsWithTheCharactersOnlyWhenThePlayerIsASurvi
     EXPECT_EQ(room.DoorObj()->DefaultSpriteRender()->sortingOrder(), 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sides, DoorDrawOrderTest,
-    ::testing::Values(DoorDrawOrder{"Survivor", hushvale::GameType::Classic, hushvale::LevelType::Endless, 15},
-                      DoorDrawOrder{"Ghost", hushvale::GameType::GhostMode, hushvale::LevelType::Endless, 14},
-                      DoorDrawOrder{"GhostInAStage", hushvale::GameType::GhostMode, hushvale::LevelType::OneLevel, 15}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sides, DoorDrawOrderTest,
+                         ::testing::Values(DoorDrawOrder{"Survivor", hushvale::GameType::Classic,
+                                                         hushvale::LevelType::Endless, 15},
+                                           DoorDrawOrder{"Ghost", hushvale::GameType::GhostMode,
+                                                         hushvale::LevelType::Endless, 14},
+                                           DoorDrawOrder{"GhostInAStage", hushvale::GameType::GhostMode,
+                                                         hushvale::LevelType::OneLevel, 15}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RoomBuildTest, ARoomMissingMarkersSaysWhichAndStillStands) {
     RoomFixture bare = XDoorRoom();

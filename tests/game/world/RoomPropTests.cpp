@@ -135,7 +135,9 @@ struct EventCase {
     RoomEventType type;
 };
 
-void PrintTo(const EventCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const EventCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class RoomEventTest : public RoomPropTest, public ::testing::WithParamInterface<EventCase> {};
 
@@ -157,22 +159,30 @@ TEST_P(RoomEventTest, ReachesEveryValidListenerInOrderWithItsSender) {
 
 INSTANTIATE_TEST_SUITE_P(
     Events, RoomEventTest,
-    ::testing::Values(
-        EventCase{"GhostSkill", [](RoomController& r, engine::Component& s) { r.OnGhostSkillTrigger(s); },
-                  RoomEventType::OnGhostSkillFreeEvent},
-        EventCase{"GhostBloodDanger", [](RoomController& r, engine::Component& s) { r.OnGhostBloodDanger(s); },
-                  RoomEventType::OnGhostBloodDangerEvent},
-        EventCase{"GhostGoAway", [](RoomController& r, engine::Component& s) { r.OnGhostGoAway(s); },
-                  RoomEventType::OnGhostGoAwayEvent},
-        EventCase{"WeakDoor",
-                  [](RoomController& r, engine::Component& s) { r.OnDoorBlood30PercentTrigger(static_cast<RoomPropsObj&>(s)); },
-                  RoomEventType::OnDoorBlood30PercentEvent},
-        EventCase{"GunAttribute",
-                  [](RoomController& r, engine::Component& s) { r.OnGunAttributeUpdateTrigger(static_cast<RoomPropsObj&>(s)); },
-                  RoomEventType::OnGunAttributeUpdateEvent},
-        EventCase{"BulletHit",
-                  [](RoomController& r, engine::Component& s) { r.OnBulletHitGhost(static_cast<RoomPropsObj&>(s)); },
-                  RoomEventType::OnBulletHitGhost}),
+    ::testing::Values(EventCase{"GhostSkill",
+                                [](RoomController& r, engine::Component& s) { r.OnGhostSkillTrigger(s); },
+                                RoomEventType::OnGhostSkillFreeEvent},
+                      EventCase{"GhostBloodDanger",
+                                [](RoomController& r, engine::Component& s) { r.OnGhostBloodDanger(s); },
+                                RoomEventType::OnGhostBloodDangerEvent},
+                      EventCase{"GhostGoAway",
+                                [](RoomController& r, engine::Component& s) { r.OnGhostGoAway(s); },
+                                RoomEventType::OnGhostGoAwayEvent},
+                      EventCase{"WeakDoor",
+                                [](RoomController& r, engine::Component& s) {
+                                    r.OnDoorBlood30PercentTrigger(static_cast<RoomPropsObj&>(s));
+                                },
+                                RoomEventType::OnDoorBlood30PercentEvent},
+                      EventCase{"GunAttribute",
+                                [](RoomController& r, engine::Component& s) {
+                                    r.OnGunAttributeUpdateTrigger(static_cast<RoomPropsObj&>(s));
+                                },
+                                RoomEventType::OnGunAttributeUpdateEvent},
+                      EventCase{"BulletHit",
+                                [](RoomController& r, engine::Component& s) {
+                                    r.OnBulletHitGhost(static_cast<RoomPropsObj&>(s));
+                                },
+                                RoomEventType::OnBulletHitGhost}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RoomPropTest, ADestroyedListenerIsSkipped) {
@@ -186,7 +196,9 @@ TEST_F(RoomPropTest, ADestroyedListenerIsSkipped) {
 // The shipped door has 400 blood at level 1.
 constexpr float kDoorBlood = 400.0f;
 
-float DoorTerm(float ghostAttack) { return kDoorBlood * 1.0625f / ghostAttack * 16.0f * 1.67f * 0.1f; }
+float DoorTerm(float ghostAttack) {
+    return kDoorBlood * 1.0625f / ghostAttack * 16.0f * 1.67f * 0.1f;
+}
 
 TEST_F(RoomPropTest, CombatPowerOfADoorAndABedThatPaysTwoCoins) {
     ListeningProp& bed = AddListener(room, kEmptyPlace);
@@ -206,7 +218,8 @@ TEST_F(RoomPropTest, SpecialPropsCountAndDeadPropsDoNot) {
 
 TEST_F(RoomPropTest, AGhostWithoutBloodOrAttackAddsNoInfiniteTerm) {
     AddListener(room, kEmptyPlace).coins = 2.0f;
-    constexpr std::pair<float, float> kGhosts[] = {{0.0f, 0.0f}, {0.0f, 10.0f}, {100.0f, 0.0f}};  // blood, attack
+    constexpr std::pair<float, float> kGhosts[] = {
+        {0.0f, 0.0f}, {0.0f, 10.0f}, {100.0f, 0.0f}};  // blood, attack
     for (const auto& [blood, attack] : kGhosts) {
         const float power = room.CalculateCommbatPower(blood, attack);
         EXPECT_TRUE(std::isfinite(power)) << blood << " " << attack;

@@ -32,7 +32,9 @@ constexpr engine::Vector3 kEmptyPlace{2, 3, 0};
 constexpr engine::Vector3 kBedPlace{4, 4, 0};
 constexpr float kDragPixels = 40.0f;
 
-engine::Vector3 CentreOf(engine::Vector3 cell) { return {cell.x + 0.5f, cell.y + 0.5f, 0.0f}; }
+engine::Vector3 CentreOf(engine::Vector3 cell) {
+    return {cell.x + 0.5f, cell.y + 0.5f, 0.0f};
+}
 
 // Taps go through the event system and the world ray cast, as a player's finger would.
 class TapTest : public WorldTest {
@@ -74,11 +76,12 @@ struct Requests {
         room = r;
         place = p;
     });
-    engine::Connection upgrade = GameResponse::OnUpGradePropOnUpLevelPlace.Subscribe([this](auto* r, auto* p) {
-        ++upgrades;
-        room = r;
-        place = p;
-    });
+    engine::Connection upgrade =
+        GameResponse::OnUpGradePropOnUpLevelPlace.Subscribe([this](auto* r, auto* p) {
+            ++upgrades;
+            room = r;
+            place = p;
+        });
 };
 
 TEST_F(TapTest, TappingAnEmptyPlaceAsksToBuildThereAndMarksIt) {
@@ -144,7 +147,9 @@ struct MaskCase {
     const char* hit;  // "" for none
 };
 
-void PrintTo(const MaskCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const MaskCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class TapMaskTest : public TapTest, public ::testing::WithParamInterface<MaskCase> {};
 
@@ -162,13 +167,13 @@ TEST_P(TapMaskTest, TheTopObjectOnTheMasksLayersIsHit) {
     EXPECT_EQ(hit ? hit->name() : std::string(), GetParam().hit);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Masks, TapMaskTest,
-    ::testing::Values(MaskCase{"TapLayers", WorldLayers::TapMask(), "Button"},
-                      MaskCase{"PropsOnly", LayerMask::Of(WorldLayers::kProp), "Place"},
-                      MaskCase{"SpritelessCatcherIsLowest", LayerMask::Of(WorldLayers::kWorldUI), "Button"},
-                      MaskCase{"NoLayer", LayerMask::None(), ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Masks, TapMaskTest,
+                         ::testing::Values(MaskCase{"TapLayers", WorldLayers::TapMask(), "Button"},
+                                           MaskCase{"PropsOnly", LayerMask::Of(WorldLayers::kProp), "Place"},
+                                           MaskCase{"SpritelessCatcherIsLowest",
+                                                    LayerMask::Of(WorldLayers::kWorldUI), "Button"},
+                                           MaskCase{"NoLayer", LayerMask::None(), ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TapTest, NothingIsHitBesideTheCollidersOrWithoutACamera) {
     Spot("Place", WorldLayers::kProp, {1.5f, 1.5f, 0.0f}, 5);
@@ -202,8 +207,10 @@ TEST_F(TapTest, TheClickHelperIsAddedOnceAndRelaysToEveryListener) {
 
     int first = 0;
     int second = 0;
-    const engine::Connection a = helper->onPointerUp.Subscribe([&first](engine::PointerEventData&) { ++first; });
-    const engine::Connection b = helper->onPointerUp.Subscribe([&second](engine::PointerEventData&) { ++second; });
+    const engine::Connection a =
+        helper->onPointerUp.Subscribe([&first](engine::PointerEventData&) { ++first; });
+    const engine::Connection b =
+        helper->onPointerUp.Subscribe([&second](engine::PointerEventData&) { ++second; });
     engine::PointerEventData event;
     helper->OnPointerUp(event);
     EXPECT_EQ(first, 1);

@@ -30,12 +30,13 @@ TEST_F(TemplateTest, TheRoomTemplatesReadWithoutAProblem) {
 
 TEST_F(TemplateTest, EverySpriteTheRoomsShowIsInItsAtlas) {
     const std::pair<const char*, AtlasType> sprites[] = {
-        {"选中3", AtlasType::道具},    {"选中4", AtlasType::道具},   {"进入", AtlasType::道具},
-        {"维修扳手", AtlasType::道具}, {"门护盾", AtlasType::道具},  {"门冰冻", AtlasType::道具},
-        {"门倒刺", AtlasType::道具},   {"开门", AtlasType::UI},      {"关门", AtlasType::UI},
+        {"选中3", AtlasType::道具},    {"选中4", AtlasType::道具},  {"进入", AtlasType::道具},
+        {"维修扳手", AtlasType::道具}, {"门护盾", AtlasType::道具}, {"门冰冻", AtlasType::道具},
+        {"门倒刺", AtlasType::道具},   {"开门", AtlasType::UI},     {"关门", AtlasType::UI},
         {"向上箭头", AtlasType::UI},
     };
-    for (const auto& [name, atlas] : sprites) EXPECT_NE(hushvale::WorldSprites::Get(name, atlas), nullptr) << name;
+    for (const auto& [name, atlas] : sprites)
+        EXPECT_NE(hushvale::WorldSprites::Get(name, atlas), nullptr) << name;
 }
 
 TEST_F(TemplateTest, TheDoorComesWithItsPictureAndItsHiddenParts) {

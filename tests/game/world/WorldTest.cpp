@@ -31,8 +31,8 @@ constexpr std::string_view kListenerSprite = "1铜矿";
 
 const std::map<char, std::string>& Legend() {
     static const std::map<char, std::string> legend{
-        {'D', "门1"},     {'L', "左开门"},    {'U', "上开门"},  {'F', "门口"}, {'B', "床03"}, {'S', "床旁边"},
-        {'P', "升级位"},  {'k', "Desk"},      {'a', "a7"},      {'_', "FloorWood"}, {'#', "Wall"},
+        {'D', "门1"},    {'L', "左开门"}, {'U', "上开门"}, {'F', "门口"},      {'B', "床03"}, {'S', "床旁边"},
+        {'P', "升级位"}, {'k', "Desk"},   {'a', "a7"},     {'_', "FloorWood"}, {'#', "Wall"},
     };
     return legend;
 }
@@ -46,7 +46,8 @@ engine::TileMap ToMap(const std::string& name, const std::vector<std::string>& r
             if (c == '.') continue;
             const auto named = Legend().find(c);
             const std::string tile = named != Legend().end() ? named->second : std::string(1, c);
-            map.SetTile({x, height - 1 - row}, std::make_shared<const engine::TileAsset>(engine::TileAsset{tile, "fixture", tile}));
+            map.SetTile({x, height - 1 - row},
+                        std::make_shared<const engine::TileAsset>(engine::TileAsset{tile, "fixture", tile}));
         }
     }
     return map;
@@ -96,13 +97,18 @@ void ListeningProp::CountCombatPower(hushvale::CombatPowerTally& tally) const {
 WorldTest::WorldTest() {
     m_engine.AddService<engine::RenderSystem>(m_engine, m_renderer);
     framework::RoutineCtr::DoRoutine(hushvale::LevelDemo::BootWorld(m_engine));
-    for (long frame = 0; frame < kBootFrameLimit && !framework::AtlasMgr::Instance()->isDone(); ++frame) Frames(1);
+    for (long frame = 0; frame < kBootFrameLimit && !framework::AtlasMgr::Instance()->isDone(); ++frame)
+        Frames(1);
     Frames(1);
 }
 
-void WorldTest::Frames(long frames) { engine::HeadlessDriver(m_engine).RunFrames(frames); }
+void WorldTest::Frames(long frames) {
+    engine::HeadlessDriver(m_engine).RunFrames(frames);
+}
 
-void WorldTest::Seconds(double seconds) { engine::HeadlessDriver(m_engine).RunSeconds(seconds); }
+void WorldTest::Seconds(double seconds) {
+    engine::HeadlessDriver(m_engine).RunSeconds(seconds);
+}
 
 RoomController& WorldTest::BuildRoom(const RoomFixture& fixture) {
     engine::MapGroup level = ToGroup(fixture);
