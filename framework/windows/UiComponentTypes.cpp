@@ -1,12 +1,13 @@
 #include "framework/windows/UiComponentTypes.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
-#include "engine/core/Log.h"
 #include "engine/resources/ComponentRegistry.h"
-#include "engine/resources/ResourcePath.h"
+#include "engine/resources/EnumTable.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -23,13 +24,16 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "framework/atlases/AtlasMgr.h"
-#include "framework/windows/UiComponentRegistration.h"
+#include "framework/templates/AtlasSpriteResolver.h"
+#include "framework/templates/EngineComponentTypes.h"
+#include "framework/templates/PropertyFields.h"
+#include "framework/windows/UiReferenceBinding.h"
 
 namespace framework {
 namespace {
 
 using engine::EnumMember;
+using engine::EnumTable;
 using engine::LayoutAxis;
 
 constexpr std::array<EnumMember<engine::Image::Type>, 3> kImageTypes{{
@@ -84,156 +88,154 @@ constexpr std::array<EnumMember<engine::ContentSizeFitter::FitMode>, 2> kFitMode
     {"PreferredSize", engine::ContentSizeFitter::FitMode::PreferredSize},
 }};
 
-// A layout element's preferred size below 0 leaves the size to the content.
-constexpr float kNoPreferredSize = -1.0f;
-
-// A template names an atlas by the last part of its resource path ("MainUI").
-std::optional<AtlasType> AtlasNamed(std::string_view atlas) {
-    if (atlas == engine::ResourcePath::FileName(AtlasMgr::kUiAtlasPath)) return AtlasType::UI;
-    if (atlas == engine::ResourcePath::FileName(AtlasMgr::kPropAtlasPath)) return AtlasType::道具;
-    return std::nullopt;
+template <class Names>
+EnumTable Table(const Names& names) {
+    return EnumTable::From(names);
 }
 
-// Before the atlases are loaded (a test without a renderer) images stay blank quietly;
-// a name the loaded atlas lacks is a content fault worth a line.
-engine::SpritePtr ResolveSprite(const engine::SpriteRef& ref) {
-    if (ref.IsEmpty()) return nullptr;
-    const std::optional<AtlasType> type = AtlasNamed(ref.atlas);
-    if (!type) {
-        engine::Log::Error("UI sprite '" + ref.sprite + "': no atlas named '" + ref.atlas + "'");
-        return nullptr;
-    }
-    const AtlasMgr* atlases = AtlasMgr::InstanceNotAutoCreate();
-    if (!atlases || !atlases->isDone()) return nullptr;
-    engine::SpritePtr sprite = atlases->GetSprite(ref.sprite, *type);
-    if (!sprite)
-        engine::Log::Warning("UI sprite '" + ref.sprite + "' is not in the atlas '" + ref.atlas + "'");
-    return sprite;
+// A reference to another component of the same template, through C's accessors.
+template <class R, class C>
+void AddReference(const engine::ComponentTypeBuilder<C>& builder, std::string name,
+                  typename UiReferenceBinding<C, R>::Getter get,
+                  typename UiReferenceBinding<C, R>::Setter set) {
+    // The builder itself adds data members only; its type takes any binding.
+    if (auto* type = const_cast<engine::ComponentType*>(builder.type()))
+        type->AddField(
+            std::make_unique<UiReferenceBinding<C, R>>(std::move(name), std::move(get), std::move(set)));
+}
+
+// A setting kept in a value struct (a button's colours, a group's padding): the template
+// sets one member, the rest of the struct stays.
+template <class C, class Owner, class Struct, class V>
+void AddMember(PropertyFields<C>& fields, std::string name, const Struct& (Owner::*read)() const,
+               void (Owner::*write)(const Struct&), V Struct::*member) {
+    fields.template Custom<V>(
+        std::move(name),
+        [read, write, member](C& target, const V& value) {
+            Struct changed = (target.*read)();
+            changed.*member = value;
+            (target.*write)(changed);
+        },
+        [read, write, member](const C& from, C& to) {
+            Struct changed = (to.*read)();
+            changed.*member = (from.*read)().*member;
+            (to.*write)(changed);
+        });
 }
 
 template <class G>
-UiComponentRegistration<G>& AddGraphicFields(UiComponentRegistration<G>& registration) {
-    return registration.Field("color", &G::color, &G::SetColor)
-        .Field("raycastTarget", &G::raycastTarget, &G::SetRaycastTarget);
+PropertyFields<G>& AddGraphicFields(PropertyFields<G>& fields) {
+    return fields.Property("color", &engine::Graphic::color, &engine::Graphic::SetColor)
+        .Property("raycastTarget", &engine::Graphic::raycastTarget, &engine::Graphic::SetRaycastTarget);
 }
 
 template <class L>
-UiComponentRegistration<L>& AddLayoutGroupFields(UiComponentRegistration<L>& registration) {
-    using Padding = engine::LayoutGroup::Padding;
-    auto padding = [&registration](std::string name, float Padding::*side) {
-        registration.template FieldWith<float>(
-            std::move(name), [side](const L& group) { return group.padding().*side; },
-            [side](L& group, const float& value) {
-                Padding changed = group.padding();
-                changed.*side = value;
-                group.SetPadding(changed);
-            });
-    };
-    padding("paddingLeft", &Padding::left);
-    padding("paddingRight", &Padding::right);
-    padding("paddingTop", &Padding::top);
-    padding("paddingBottom", &Padding::bottom);
-    return registration.Field("childAlignment", &L::childAlignment, &L::SetChildAlignment, kTextAnchors);
+PropertyFields<L>& AddLayoutGroupFields(PropertyFields<L>& fields) {
+    using engine::LayoutGroup;
+    using Padding = LayoutGroup::Padding;
+    AddMember(fields, "paddingLeft", &LayoutGroup::padding, &LayoutGroup::SetPadding, &Padding::left);
+    AddMember(fields, "paddingRight", &LayoutGroup::padding, &LayoutGroup::SetPadding, &Padding::right);
+    AddMember(fields, "paddingTop", &LayoutGroup::padding, &LayoutGroup::SetPadding, &Padding::top);
+    AddMember(fields, "paddingBottom", &LayoutGroup::padding, &LayoutGroup::SetPadding, &Padding::bottom);
+    return fields.Property("childAlignment", &LayoutGroup::childAlignment, &LayoutGroup::SetChildAlignment,
+                           Table(kTextAnchors));
 }
 
 template <class L>
 void RegisterLinearLayoutGroup(engine::ComponentRegistry& registry, std::string name) {
-    UiComponentRegistration<L> registration(registry, std::move(name));
-    AddLayoutGroupFields(registration)
-        .Field("spacing", &L::spacing, &L::SetSpacing)
-        .Field("controlChildWidth", &L::controlChildWidth, &L::SetControlChildWidth)
-        .Field("controlChildHeight", &L::controlChildHeight, &L::SetControlChildHeight);
+    using engine::LinearLayoutGroup;
+    PropertyFields<L> fields(registry.Register<L>(std::move(name)));
+    AddLayoutGroupFields(fields)
+        .Property("spacing", &LinearLayoutGroup::spacing, &LinearLayoutGroup::SetSpacing)
+        .Property("controlChildWidth", &LinearLayoutGroup::controlChildWidth,
+                  &LinearLayoutGroup::SetControlChildWidth)
+        .Property("controlChildHeight", &LinearLayoutGroup::controlChildHeight,
+                  &LinearLayoutGroup::SetControlChildHeight);
 }
 
 void RegisterRectTransform(engine::ComponentRegistry& registry) {
     using engine::RectTransform;
-    UiComponentRegistration<RectTransform>(registry, "RectTransform")
-        .Field("anchorMin", &RectTransform::anchorMin, &RectTransform::SetAnchorMin)
-        .Field("anchorMax", &RectTransform::anchorMax, &RectTransform::SetAnchorMax)
-        .Field("pivot", &RectTransform::pivot, &RectTransform::SetPivot)
-        .Field("sizeDelta", &RectTransform::sizeDelta, &RectTransform::SetSizeDelta);
     // No anchored position: fields are set before the component joins its object, and
     // until the first layout the object's position is the anchored position anyway.
+    PropertyFields(registry.Register<RectTransform>("RectTransform"))
+        .Property("anchorMin", &RectTransform::anchorMin, &RectTransform::SetAnchorMin)
+        .Property("anchorMax", &RectTransform::anchorMax, &RectTransform::SetAnchorMax)
+        .Property("pivot", &RectTransform::pivot, &RectTransform::SetPivot)
+        .Property("sizeDelta", &RectTransform::sizeDelta, &RectTransform::SetSizeDelta);
 }
 
 void RegisterCanvases(engine::ComponentRegistry& registry) {
     using engine::Canvas;
     using engine::CanvasGroup;
     using engine::CanvasScaler;
-    UiComponentRegistration<Canvas>(registry, "Canvas")
-        .Field("sortingOrder", &Canvas::sortingOrder, &Canvas::SetSortingOrder)
-        .Field("overrideSorting", &Canvas::overrideSorting, &Canvas::SetOverrideSorting);
-    UiComponentRegistration<CanvasScaler>(registry, "CanvasScaler")
-        .Field("scaleMode", &CanvasScaler::scaleMode, &CanvasScaler::SetScaleMode, kScaleModes)
-        .Field("referenceResolution", &CanvasScaler::referenceResolution,
-               &CanvasScaler::SetReferenceResolution)
-        .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight, &CanvasScaler::SetMatchWidthOrHeight)
-        .Field("scaleFactor", &CanvasScaler::scaleFactor, &CanvasScaler::SetScaleFactor);
-    UiComponentRegistration<CanvasGroup>(registry, "CanvasGroup")
-        .Field("alpha", &CanvasGroup::alpha, &CanvasGroup::SetAlpha)
-        .Field("interactable", &CanvasGroup::interactable, &CanvasGroup::SetInteractable)
-        .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts, &CanvasGroup::SetBlocksRaycasts)
-        .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups, &CanvasGroup::SetIgnoreParentGroups);
+    PropertyFields(registry.Register<Canvas>("Canvas"))
+        .Property("sortingOrder", &Canvas::sortingOrder, &Canvas::SetSortingOrder)
+        .Property("overrideSorting", &Canvas::overrideSorting, &Canvas::SetOverrideSorting);
+    PropertyFields(registry.Register<CanvasScaler>("CanvasScaler"))
+        .Property("scaleMode", &CanvasScaler::scaleMode, &CanvasScaler::SetScaleMode, Table(kScaleModes))
+        .Property("referenceResolution", &CanvasScaler::referenceResolution,
+                  &CanvasScaler::SetReferenceResolution)
+        .Property("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight,
+                  &CanvasScaler::SetMatchWidthOrHeight)
+        .Property("scaleFactor", &CanvasScaler::scaleFactor, &CanvasScaler::SetScaleFactor);
+    PropertyFields(registry.Register<CanvasGroup>("CanvasGroup"))
+        .Property("alpha", &CanvasGroup::alpha, &CanvasGroup::SetAlpha)
+        .Property("interactable", &CanvasGroup::interactable, &CanvasGroup::SetInteractable)
+        .Property("blocksRaycasts", &CanvasGroup::blocksRaycasts, &CanvasGroup::SetBlocksRaycasts)
+        .Property("ignoreParentGroups", &CanvasGroup::ignoreParentGroups,
+                  &CanvasGroup::SetIgnoreParentGroups);
 }
 
 void RegisterGraphics(engine::ComponentRegistry& registry) {
     using engine::Image;
     using engine::RawImage;
     using engine::Text;
-    UiComponentRegistration<Image> image(registry, "Image");
+    PropertyFields<Image> image(registry.Register<Image>("Image"));
     AddGraphicFields(image)
-        .Sprite("sprite", &Image::sprite, &Image::SetSprite, &ResolveSprite)
-        .Field("type", &Image::type, &Image::SetType, kImageTypes)
-        .Field("fillMethod", &Image::fillMethod, &Image::SetFillMethod, kFillMethods)
-        .Field("fillOrigin", &Image::fillOrigin, &Image::SetFillOrigin, kFillOrigins)
-        .Field("fillClockwise", &Image::fillClockwise, &Image::SetFillClockwise)
-        .Field("fillAmount", &Image::fillAmount, &Image::SetFillAmount)
-        .Field("fillCenter", &Image::fillCenter, &Image::SetFillCenter)
-        .Field("preserveAspect", &Image::preserveAspect, &Image::SetPreserveAspect);
-    UiComponentRegistration<RawImage> rawImage(registry, "RawImage");
+        .Custom<engine::SpriteRef>(
+            "sprite",
+            [](Image& target, const engine::SpriteRef& sprite) {
+                target.SetSprite(EngineComponentTypes::ResolveSprite(sprite));
+            },
+            [](const Image& from, Image& to) { to.SetSprite(from.sprite()); })
+        .Property("type", &Image::type, &Image::SetType, Table(kImageTypes))
+        .Property("fillMethod", &Image::fillMethod, &Image::SetFillMethod, Table(kFillMethods))
+        .Property("fillOrigin", &Image::fillOrigin, &Image::SetFillOrigin, Table(kFillOrigins))
+        .Property("fillClockwise", &Image::fillClockwise, &Image::SetFillClockwise)
+        .Property("fillAmount", &Image::fillAmount, &Image::SetFillAmount)
+        .Property("fillCenter", &Image::fillCenter, &Image::SetFillCenter)
+        .Property("preserveAspect", &Image::preserveAspect, &Image::SetPreserveAspect);
+    PropertyFields<RawImage> rawImage(registry.Register<RawImage>("RawImage"));
     AddGraphicFields(rawImage);
-    UiComponentRegistration<Text> text(registry, "Text");
+    PropertyFields<Text> text(registry.Register<Text>("Text"));
     AddGraphicFields(text)
-        .Field("text", &Text::text, &Text::SetText)
-        .Field("fontSize", &Text::fontSize, &Text::SetFontSize)
-        .Field("minFontSize", &Text::minFontSize, &Text::SetMinFontSize)
-        .Field("bold", &Text::bold, &Text::SetBold)
-        .Field("italic", &Text::italic, &Text::SetItalic)
-        .Field("alignment", &Text::alignment, &Text::SetAlignment, kTextAnchors)
-        .Field("lineSpacing", &Text::lineSpacing, &Text::SetLineSpacing)
-        .Field("overflow", &Text::overflow, &Text::SetOverflow, kOverflows)
-        .Field("richText", &Text::richText, &Text::SetRichText);
+        .Custom<std::string>(
+            "text", [](Text& target, const std::string& value) { target.SetText(value); },
+            [](const Text& from, Text& to) { to.SetText(from.text()); })
+        .Property("fontSize", &Text::fontSize, &Text::SetFontSize)
+        .Property("minFontSize", &Text::minFontSize, &Text::SetMinFontSize)
+        .Property("bold", &Text::bold, &Text::SetBold)
+        .Property("italic", &Text::italic, &Text::SetItalic)
+        .Property("alignment", &Text::alignment, &Text::SetAlignment, Table(kTextAnchors))
+        .Property("lineSpacing", &Text::lineSpacing, &Text::SetLineSpacing)
+        .Property("overflow", &Text::overflow, &Text::SetOverflow, Table(kOverflows))
+        .Property("richText", &Text::richText, &Text::SetRichText);
 }
 
 void RegisterButton(engine::ComponentRegistry& registry) {
     using engine::Button;
-    using engine::Color;
     using engine::ColorBlock;
-    UiComponentRegistration<Button> button(registry, "Button");
-    button.Field("interactable", &Button::interactable, &Button::SetInteractable)
-        .Reference<engine::Graphic>(
-            "targetGraphic", [](const Button& b) { return b.targetGraphic(); },
-            [](Button& b, engine::Graphic* graphic) { b.SetTargetGraphic(graphic); });
-    auto tint = [&button](std::string name, Color ColorBlock::*state) {
-        button.FieldWith<Color>(
-            std::move(name), [state](const Button& b) { return b.colors().*state; },
-            [state](Button& b, const Color& value) {
-                ColorBlock colors = b.colors();
-                colors.*state = value;
-                b.SetColors(colors);
-            });
-    };
-    tint("normalColor", &ColorBlock::normal);
-    tint("highlightedColor", &ColorBlock::highlighted);
-    tint("pressedColor", &ColorBlock::pressed);
-    tint("disabledColor", &ColorBlock::disabled);
-    button.FieldWith<float>(
-        "fadeDuration", [](const Button& b) { return b.colors().fadeDuration; },
-        [](Button& b, const float& seconds) {
-            ColorBlock colors = b.colors();
-            colors.fadeDuration = seconds;
-            b.SetColors(colors);
-        });
+    const auto builder = registry.Register<Button>("Button");
+    PropertyFields<Button> fields(builder);
+    fields.Property("interactable", &Button::interactable, &Button::SetInteractable);
+    AddMember(fields, "normalColor", &Button::colors, &Button::SetColors, &ColorBlock::normal);
+    AddMember(fields, "highlightedColor", &Button::colors, &Button::SetColors, &ColorBlock::highlighted);
+    AddMember(fields, "pressedColor", &Button::colors, &Button::SetColors, &ColorBlock::pressed);
+    AddMember(fields, "disabledColor", &Button::colors, &Button::SetColors, &ColorBlock::disabled);
+    AddMember(fields, "fadeDuration", &Button::colors, &Button::SetColors, &ColorBlock::fadeDuration);
+    AddReference<engine::Graphic>(
+        builder, "targetGraphic", [](const Button& b) { return b.targetGraphic(); },
+        [](Button& b, engine::Graphic* graphic) { b.SetTargetGraphic(graphic); });
 }
 
 void RegisterLayout(engine::ComponentRegistry& registry) {
@@ -242,42 +244,48 @@ void RegisterLayout(engine::ComponentRegistry& registry) {
     using engine::LayoutElement;
     RegisterLinearLayoutGroup<engine::HorizontalLayoutGroup>(registry, "HorizontalLayoutGroup");
     RegisterLinearLayoutGroup<engine::VerticalLayoutGroup>(registry, "VerticalLayoutGroup");
-    UiComponentRegistration<GridLayoutGroup> grid(registry, "GridLayoutGroup");
+    PropertyFields<GridLayoutGroup> grid(registry.Register<GridLayoutGroup>("GridLayoutGroup"));
     AddLayoutGroupFields(grid)
-        .Field("cellSize", &GridLayoutGroup::cellSize, &GridLayoutGroup::SetCellSize)
-        .Field("spacing", &GridLayoutGroup::spacing, &GridLayoutGroup::SetSpacing)
-        .Field("constraint", &GridLayoutGroup::constraint, &GridLayoutGroup::SetConstraint, kGridConstraints)
-        .Field("constraintCount", &GridLayoutGroup::constraintCount, &GridLayoutGroup::SetConstraintCount);
-    UiComponentRegistration<ContentSizeFitter>(registry, "ContentSizeFitter")
-        .Field("horizontalFit", &ContentSizeFitter::horizontalFit, &ContentSizeFitter::SetHorizontalFit,
-               kFitModes)
-        .Field("verticalFit", &ContentSizeFitter::verticalFit, &ContentSizeFitter::SetVerticalFit, kFitModes);
-    UiComponentRegistration<LayoutElement> element(registry, "LayoutElement");
-    element.Field("ignoreLayout", &LayoutElement::ignoreLayout, &LayoutElement::SetIgnoreLayout);
-    auto preferred = [&element](std::string name, LayoutAxis axis) {
-        element.FieldWith<float>(
-            std::move(name),
-            [axis](const LayoutElement& e) { return e.preferredSize(axis).value_or(kNoPreferredSize); },
+        .Property("cellSize", &GridLayoutGroup::cellSize, &GridLayoutGroup::SetCellSize)
+        .Property("spacing", &GridLayoutGroup::spacing, &GridLayoutGroup::SetSpacing)
+        .Property("constraint", &GridLayoutGroup::constraint, &GridLayoutGroup::SetConstraint,
+                  Table(kGridConstraints))
+        .Property("constraintCount", &GridLayoutGroup::constraintCount, &GridLayoutGroup::SetConstraintCount);
+    PropertyFields(registry.Register<ContentSizeFitter>("ContentSizeFitter"))
+        .Property("horizontalFit", &ContentSizeFitter::horizontalFit, &ContentSizeFitter::SetHorizontalFit,
+                  Table(kFitModes))
+        .Property("verticalFit", &ContentSizeFitter::verticalFit, &ContentSizeFitter::SetVerticalFit,
+                  Table(kFitModes));
+    PropertyFields<LayoutElement> element(registry.Register<LayoutElement>("LayoutElement"));
+    element.Property("ignoreLayout", &LayoutElement::ignoreLayout, &LayoutElement::SetIgnoreLayout);
+    // A preferred size below 0 leaves the size to the content.
+    for (auto [name, axis] : {std::pair{"preferredWidth", LayoutAxis::Horizontal},
+                              std::pair{"preferredHeight", LayoutAxis::Vertical}}) {
+        element.Custom<float>(
+            name,
             [axis](LayoutElement& e, const float& size) {
                 e.SetPreferredSize(axis, size < 0.0f ? std::nullopt : std::optional<float>(size));
+            },
+            [axis](const LayoutElement& from, LayoutElement& to) {
+                to.SetPreferredSize(axis, from.preferredSize(axis));
             });
-    };
-    preferred("preferredWidth", LayoutAxis::Horizontal);
-    preferred("preferredHeight", LayoutAxis::Vertical);
+    }
 }
 
 void RegisterScrolling(engine::ComponentRegistry& registry) {
     using engine::ScrollRect;
-    UiComponentRegistration<ScrollRect>(registry, "ScrollRect")
-        .Reference<engine::RectTransform>(
-            "content", [](const ScrollRect& s) { return s.content(); },
-            [](ScrollRect& s, engine::RectTransform* content) { s.SetContent(content); })
-        .Field("horizontal", &ScrollRect::horizontal, &ScrollRect::SetHorizontal)
-        .Field("vertical", &ScrollRect::vertical, &ScrollRect::SetVertical)
-        .Field("movementType", &ScrollRect::movementType, &ScrollRect::SetMovementType, kMovementTypes)
-        .Field("elasticity", &ScrollRect::elasticity, &ScrollRect::SetElasticity)
-        .Field("inertia", &ScrollRect::inertia, &ScrollRect::SetInertia)
-        .Field("decelerationRate", &ScrollRect::decelerationRate, &ScrollRect::SetDecelerationRate);
+    const auto builder = registry.Register<ScrollRect>("ScrollRect");
+    PropertyFields<ScrollRect>(builder)
+        .Property("horizontal", &ScrollRect::horizontal, &ScrollRect::SetHorizontal)
+        .Property("vertical", &ScrollRect::vertical, &ScrollRect::SetVertical)
+        .Property("movementType", &ScrollRect::movementType, &ScrollRect::SetMovementType,
+                  Table(kMovementTypes))
+        .Property("elasticity", &ScrollRect::elasticity, &ScrollRect::SetElasticity)
+        .Property("inertia", &ScrollRect::inertia, &ScrollRect::SetInertia)
+        .Property("decelerationRate", &ScrollRect::decelerationRate, &ScrollRect::SetDecelerationRate);
+    AddReference<engine::RectTransform>(
+        builder, "content", [](const ScrollRect& s) { return s.content(); },
+        [](ScrollRect& s, engine::RectTransform* content) { s.SetContent(content); });
     registry.Register<engine::RectMask2D>("RectMask2D");
     registry.Register<engine::SafeArea>("SafeArea");
 }
@@ -296,6 +304,7 @@ void UiComponentTypes::Register(engine::ComponentRegistry& registry) {
 void UiComponentTypes::EnsureRegistered() {
     static const bool registered = [] {
         Register(engine::ComponentRegistry::Shared());
+        AtlasSpriteResolver::Install();
         return true;
     }();
     (void)registered;

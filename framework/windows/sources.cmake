@@ -5,6 +5,5 @@ list(APPEND HV_FRAMEWORK_SOURCES
   windows/UiComponentTypes.cpp
   windows/WindowBgMask.cpp
   windows/WindowDepth.cpp
-  windows/WindowDictionary.cpp)
-list(APPEND HV_FRAMEWORK_SOURCES
+  windows/WindowDictionary.cpp
   windows/placeholders/PlaceholderWindows.cpp)

@@ -19,6 +19,8 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "framework/templates/AtlasSpriteResolver.h"
+#include "framework/templates/EngineComponentTypes.h"
 
 namespace window_test {
 namespace {
@@ -179,19 +181,23 @@ TEST_F(UiComponentTypesTest, ACopyOfALiveObjectCarriesTheFieldsAndPointsAtItsOwn
     ExpectLayoutFields(*copy);
 }
 
-TEST_F(UiComponentTypesTest, ASpriteOfAnUnknownAtlasIsReportedAndLeftEmpty) {
-    engine::GameObject& root = Instantiate(R"({"formatVersion": 1, "root": {"name": "Icon", "components": [
-      {"type": "Image", "fields": {"sprite": {"atlas": "Nowhere", "sprite": "btn_close"}}}]}})");
-    EXPECT_EQ(On<engine::Image>(root).sprite(), nullptr);
-    EXPECT_TRUE(
-        m_log.Contains(engine::LogSeverity::Error, "UI sprite 'btn_close': no atlas named 'Nowhere'"));
-}
-
-TEST_F(UiComponentTypesTest, BeforeTheAtlasesAreLoadedSpritesStayEmptyQuietly) {
+TEST_F(UiComponentTypesTest, AnImagesSpriteComesThroughTheTemplatesSpriteResolverAndIsCopiedWithIt) {
+    ui();
+    const auto picture = std::make_shared<engine::Sprite>();
+    engine::SpriteRef asked;
+    framework::EngineComponentTypes::SetSpriteResolver([&](const engine::SpriteRef& ref) {
+        asked = ref;
+        return picture;
+    });
     engine::GameObject& root = Instantiate(R"({"formatVersion": 1, "root": {"name": "Icon", "components": [
       {"type": "Image", "fields": {"sprite": {"atlas": "MainUI", "sprite": "btn_close"}}}]}})");
-    EXPECT_EQ(On<engine::Image>(root).sprite(), nullptr);
-    EXPECT_EQ(m_log.Entries().size(), 0u);
+    framework::AtlasSpriteResolver::Install();
+
+    EXPECT_EQ(asked, (engine::SpriteRef{"MainUI", "btn_close"}));
+    EXPECT_EQ(On<engine::Image>(root).sprite(), picture);
+    engine::GameObject* copy = engine::Instantiator::Clone(root);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(On<engine::Image>(*copy).sprite(), picture);
 }
 
 }  // namespace
