@@ -2,6 +2,7 @@
 
 #include "engine/core/Vector3.h"
 #include "engine/tween/TweenHandle.h"
+#include "engine/tween/TweenManager.h"  // a kept handle needs it complete
 #include "engine/ui/Button.h"
 
 namespace engine {

@@ -66,7 +66,7 @@ engine::Routine Qir_AUITween::TweenRoutine(TweenType type, engine::Handle<engine
     const float speed = 1.0f / std::max(duration, kMinDuration);
     float progress = 0.0f;
     Apply(type, *target, from);
-    while (progress < 1.0f) {
+    while (progress < 1.0f - kEndTolerance) {
         co_yield engine::Wait::NextFrame();
         if (!target) break;
         progress += time().deltaTime() * speed;

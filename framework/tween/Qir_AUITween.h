@@ -21,6 +21,9 @@ public:
 
     // Shortest duration in seconds; shorter ones (0 included) finish at the next frame.
     static constexpr float kMinDuration = 1e-4f;
+    // Progress this close to the end counts as there: frame times added up in floats
+    // would otherwise cost a move of exactly N frames one frame more.
+    static constexpr float kEndTolerance = 1e-5f;
 
     // Local position (or local scale) of `target` from `from` to `to`. A target that is
     // gone, at the start or on the way, ends the move with `onComplete`.

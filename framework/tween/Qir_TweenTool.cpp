@@ -5,14 +5,16 @@
 #include <numbers>
 #include <utility>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Screen.h"
+#include "engine/core/Scene.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "framework/util/Qir_UIHelper.h"
 
 namespace framework {
@@ -179,9 +181,11 @@ void Qir_TweenTool::PopupClose2(engine::Transform& bg, engine::Graphic* bgMask, 
 }
 
 float Qir_TweenTool::CanvasActiveWidth(engine::Transform& transform) {
+    // From the scaler rather than the root's rectangle, which is only right after a layout.
+    const engine::Vector2 screen = engine::UiSystem::Of(transform.gameObject().scene().engine()).screenSize();
     const engine::Transform* root = Qir_UIHelper::FindUIRoot(&transform);
-    const auto* rect = root ? root->gameObject().GetComponent<engine::RectTransform>() : nullptr;
-    return rect ? rect->rect().width : static_cast<float>(engine::Screen::width());
+    const auto* scaler = root ? root->gameObject().GetComponent<engine::CanvasScaler>() : nullptr;
+    return scaler ? screen.x / scaler->ScaleFor(screen) : screen.x;
 }
 
 void Qir_TweenTool::Slide(engine::Transform& transform, float fromX, float toX, Callback onFinish) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -114,10 +115,13 @@ public:
     }
     // By the sign of the comparison: negative puts the first before the second; zero and
     // NaN keep the pair as it stands. Stable, and safe with any comparison: one that
-    // contradicts itself gives some order, never a crash.
+    // contradicts itself gives some order, never a crash. None: the default order.
     template <class T>
     static void fSort(std::vector<T>& list, const std::function<float(const T&, const T&)>& comparison) {
-        if (!comparison) return fSort(list);
+        if (!comparison) {
+            if constexpr (std::totally_ordered<T>) fSort(list);
+            return;
+        }
         MergeSort(list, [&comparison](const T& a, const T& b) { return comparison(a, b) < 0.0f; });
     }
 
