@@ -10,7 +10,8 @@ class Asset;
 
 // An asynchronous load in flight. It finishes on a later frame than the one that
 // asked, never inside the call; a routine waits for it with
-// `co_yield Wait::Until([request] { return request->isDone(); })`.
+// `Wait loaded = Wait::Until([request] { return request->isDone(); }); co_yield std::move(loaded);`
+// (name the wait first: g++ 12 frees a lambda built inside a co_yield expression twice).
 class AssetRequest {
 public:
     explicit AssetRequest(std::string_view path) : m_path(path) {}

@@ -26,7 +26,9 @@ AtlasMgr::~AtlasMgr() = default;
 engine::Routine AtlasMgr::LoadAtlas(std::string_view path, std::unique_ptr<engine::SpriteAtlas>& into) {
     engine::Resources& resources = engine::Resources::For(engine());
     auto request = resources.LoadAsync<engine::TextAsset>(path);
-    co_yield engine::Wait::Until([request] { return request->isDone(); });
+    // Named before co_yield: g++ 12 frees a capturing lambda built inside the expression twice.
+    engine::Wait loaded = engine::Wait::Until([request] { return request->isDone(); });
+    co_yield std::move(loaded);
     const auto index = request->asset();
     auto* renderSystem = engine().GetService<engine::RenderSystem>();
     if (!index || !renderSystem) {
