@@ -22,6 +22,7 @@
 #include "framework/util/FontFallbackRasterizer.h"
 #include "game/data/LocalizationMgr.h"
 #include "game/data/LocalizationText.h"
+#include "game/world/LevelDemo.h"
 
 namespace hushvale {
 namespace {
@@ -31,6 +32,7 @@ constexpr long kScreenshotFrames = 60;
 constexpr engine::Color kNightNavy{0x1B / 255.0f, 0x1F / 255.0f, 0x3B / 255.0f};
 // The UI draws over the world and any earlier overlay.
 constexpr int kUiPassOrder = 0;
+constexpr const char* kLevelDemoName = "level";
 
 long FramesOr(long asked, long fallback) {
     return asked > 0 ? asked : fallback;
@@ -92,19 +94,24 @@ GameApp::UiLink GameApp::LinkUi(engine::Engine& engine, engine::TextRasterizer* 
 
 int GameApp::Run() {
     if (!DemoIsKnown()) return 2;
+    // The level frames itself on the full portrait canvas.
+    if (m_line.demo == kLevelDemoName && !m_line.screenshot.empty()) {
+        return LevelDemo::WriteScreenshot(m_line.screenshot, m_line.frames);
+    }
     if (!m_line.screenshot.empty()) return RunScreenshot();
     return m_line.headless ? RunHeadless() : RunWindowed();
 }
 
 bool GameApp::DemoIsKnown() const {
-    if (m_line.demo.empty() || m_line.demo == UiDemo::kName) return true;
-    std::fprintf(stderr, "hushvale: there is no demo named '%s' (try --demo %s)\n", m_line.demo.c_str(),
-                 UiDemo::kName);
+    if (m_line.demo.empty() || m_line.demo == UiDemo::kName || m_line.demo == kLevelDemoName) return true;
+    std::fprintf(stderr, "hushvale: there is no demo named '%s' (try --demo %s or --demo %s)\n",
+                 m_line.demo.c_str(), UiDemo::kName, kLevelDemoName);
     return false;
 }
 
 void GameApp::StartDemo(engine::Engine& engine) const {
     if (m_line.demo == UiDemo::kName) UiDemo::Create(engine.scene());
+    if (m_line.demo == kLevelDemoName) LevelDemo::Build(engine);
 }
 
 int GameApp::RunHeadless() {
