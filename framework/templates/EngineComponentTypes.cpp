@@ -1,5 +1,7 @@
 #include "framework/templates/EngineComponentTypes.h"
 
+#include "engine/anim/AnimComponentTypes.h"
+
 #include <array>
 #include <mutex>
 #include <string>
@@ -92,6 +94,7 @@ void EngineComponentTypes::Register(engine::ComponentRegistry& registry) {
     RegisterSpriteRenderer(registry);
     RegisterPhysics(registry);
     RegisterCameraAndAgent(registry);
+    engine::AnimComponentTypes::Register(registry);
 }
 
 void EngineComponentTypes::SetSpriteResolver(SpriteResolver resolver) {
