@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/core/Handle.h"
 #include "engine/ui/RawImage.h"
 #include "framework/uieffects/GlassBlur.h"
