@@ -42,15 +42,6 @@ GameObject* HandlerOwner(GameObject* start) {
     return nullptr;
 }
 
-// Sends an event to the nearest handler from `start`; answers the object that took it.
-template <class Handler, class Call>
-GameObject* Bubble(GameObject* start, Call call) {
-    GameObject* owner = HandlerOwner<Handler>(start);
-    if (owner)
-        call(*HandlerOn<Handler>(*owner));
-    return owner;
-}
-
 // Sends an event to every handler of that kind on one object.
 template <class Handler, class Call>
 void SendToAll(GameObject& object, Call call) {
@@ -61,6 +52,16 @@ void SendToAll(GameObject& object, Call call) {
             handlers.push_back(handler);
     }
     for (Handler* handler : handlers) call(*handler);
+}
+
+// Sends an event to the nearest object from `start` that handles it, to every handler
+// component there (a listener beside a button hears the click too); answers that object.
+template <class Handler, class Call>
+GameObject* Bubble(GameObject* start, Call call) {
+    GameObject* owner = HandlerOwner<Handler>(start);
+    if (owner)
+        SendToAll<Handler>(*owner, call);
+    return owner;
 }
 
 std::vector<GameObject*> Ancestry(GameObject* object) {

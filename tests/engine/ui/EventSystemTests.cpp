@@ -137,6 +137,16 @@ TEST_F(EventSystemTest, EventsBubbleToTheNearestHandler) {
     EXPECT_EQ(log, (Log{"label.down", "label.up", "label.click"}));
 }
 
+TEST_F(EventSystemTest, EveryHandlerOnTheTakingObjectHearsTheEvent) {
+    int clicks = 0;
+    RectTransform& button = Target("button", {300, 100});
+    MakeButton(button, clicks);
+    Record(button);  // a listener beside the button
+    Tap(kMouse, kCentre);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(log, (Log{"button.enter", "button.down", "button.up", "button.click"}));
+}
+
 TEST_F(EventSystemTest, DraggingPastTheThresholdCancelsTheClick) {
     int clicks = 0;
     RectTransform& list = Target("list", {1000, 1000});
