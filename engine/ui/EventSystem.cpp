@@ -199,9 +199,13 @@ void EventSystem::Press(PointerState& state, GameObject* target, PointerEventDat
     event.pressPosition = event.position;
     GameObject* pressed =
         Bubble<IPointerDownHandler>(target, [&](IPointerDownHandler& h) { h.OnPointerDown(event); });
-    // Something that only clicks still owns the press.
-    if (!pressed)
-        pressed = HandlerOwner<IPointerClickHandler>(target);
+    // Something that only clicks still owns the press, also inside a parent that handles
+    // the down itself (a row in a scroll list).
+    GameObject* clicker = HandlerOwner<IPointerClickHandler>(target);
+    const bool clickerIsNearer = clicker && pressed && clicker != pressed &&
+                                 clicker->transform().IsChildOf(pressed->transform());
+    if (!pressed || clickerIsNearer)
+        pressed = clicker;
     state.pressed = pressed;
     state.dragged = HandlerOwner<IDragHandler>(target);
 }

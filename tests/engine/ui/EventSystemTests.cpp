@@ -147,6 +147,29 @@ TEST_F(EventSystemTest, EveryHandlerOnTheTakingObjectHearsTheEvent) {
     EXPECT_EQ(log, (Log{"button.enter", "button.down", "button.up", "button.click"}));
 }
 
+// A parent that takes the down (a scroll list stopping its glide) must not take the
+// click from a row inside it that only clicks.
+class DownTaker final : public Component, public IPointerDownHandler {
+public:
+    void OnPointerDown(PointerEventData&) override { ++downs; }
+    int downs = 0;
+};
+class ClickOnly final : public Component, public IPointerClickHandler {
+public:
+    void OnPointerClick(PointerEventData&) override { ++clicks; }
+    int clicks = 0;
+};
+
+TEST_F(EventSystemTest, ARowThatOnlyClicksKeepsItsClickInsideAParentThatTakesTheDown) {
+    RectTransform& list = Target("list", {600, 400});
+    auto* scroller = list.gameObject().AddComponent<DownTaker>();
+    RectTransform& row = Target("row", list, {500, 100});
+    auto* clicker = row.gameObject().AddComponent<ClickOnly>();
+    Tap(kMouse, kCentre);
+    EXPECT_EQ(scroller->downs, 1);
+    EXPECT_EQ(clicker->clicks, 1);
+}
+
 TEST_F(EventSystemTest, DraggingPastTheThresholdCancelsTheClick) {
     int clicks = 0;
     RectTransform& list = Target("list", {1000, 1000});
