@@ -35,17 +35,17 @@ std::unique_ptr<Asset> Fail(const AssetSource& source, const std::string& why) {
 
 std::unique_ptr<Asset> Decode(AssetSource& source) {
     SDL_RWops* stream = SDL_RWFromConstMem(source.bytes.data(), static_cast<int>(source.bytes.size()));
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wavFormat{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!stream || !SDL_LoadWAV_RW(stream, 1, &spec, &buffer, &length)) {
+    if (!stream || !SDL_LoadWAV_RW(stream, 1, &wavFormat, &buffer, &length)) {
         return Fail(source, std::string("not a WAV file that can be read (") + SDL_GetError() + ")");
     }
     std::vector<uint8_t> samples(buffer, buffer + length);
     SDL_FreeWAV(buffer);
-    const std::optional<AudioClip::SampleFormat> sample = SampleFormatOf(spec.format);
-    if (!sample || spec.channels == 0 || spec.freq <= 0) return Fail(source, "unsupported sample format");
-    const AudioClip::Format format{*sample, spec.freq, spec.channels};
+    const std::optional<AudioClip::SampleFormat> sample = SampleFormatOf(wavFormat.format);
+    if (!sample || wavFormat.channels == 0 || wavFormat.freq <= 0) return Fail(source, "unsupported sample format");
+    const AudioClip::Format format{*sample, wavFormat.freq, wavFormat.channels};
     return std::make_unique<AudioClip>(source.path, format, std::move(samples));
 }
 
