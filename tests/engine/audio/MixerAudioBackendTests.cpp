@@ -27,6 +27,7 @@ using engine::AudioDevice;
 constexpr double kFrame = 1.0 / 60.0;
 // Generous: the disk driver writes in real time, and CI machines can be slow.
 constexpr auto kPatience = std::chrono::seconds(20);
+constexpr int kSettleFrames = 10;
 
 // Sets an environment variable for one test and puts the old value back.
 class ScopedEnv final {
@@ -125,7 +126,12 @@ TEST(MixerAudioBackendTest, OneShotsGiveTheirChannelBackWhenTheyEnd) {
         engine.Step(kFrame);
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    engine.Step(kFrame);
+    // The mixer's own thread lets go of a channel a little after the sound ends: give it a
+    // few frames, as a busy machine (ctest runs tests side by side) may be slow to.
+    for (int frame = 0; frame < kSettleFrames; ++frame) {
+        engine.Step(kFrame);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     const int grown = mixer.channelCount();
     for (engine::AudioSource* source : sources) source->Play();
     EXPECT_EQ(mixer.channelCount(), grown) << "ended one-shots freed their channels for reuse";
