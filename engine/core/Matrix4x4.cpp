@@ -9,29 +9,20 @@ namespace {
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 constexpr float kSingularDeterminant = 1e-12f;
 
-Matrix4x4 RotationZ(float degrees) {
+// A rotation in the plane of two axes (0 = x, 1 = y, 2 = z), turning `from` towards `to`.
+Matrix4x4 PlaneRotation(int from, int to, float degrees) {
     Matrix4x4 r = Matrix4x4::Identity();
     const float c = std::cos(degrees * kDegToRad), s = std::sin(degrees * kDegToRad);
-    r.At(0, 0) = c; r.At(0, 1) = -s;
-    r.At(1, 0) = s; r.At(1, 1) = c;
+    r.At(from, from) = c;
+    r.At(from, to) = -s;
+    r.At(to, from) = s;
+    r.At(to, to) = c;
     return r;
 }
 
-Matrix4x4 RotationX(float degrees) {
-    Matrix4x4 r = Matrix4x4::Identity();
-    const float c = std::cos(degrees * kDegToRad), s = std::sin(degrees * kDegToRad);
-    r.At(1, 1) = c; r.At(1, 2) = -s;
-    r.At(2, 1) = s; r.At(2, 2) = c;
-    return r;
-}
-
-Matrix4x4 RotationY(float degrees) {
-    Matrix4x4 r = Matrix4x4::Identity();
-    const float c = std::cos(degrees * kDegToRad), s = std::sin(degrees * kDegToRad);
-    r.At(0, 0) = c; r.At(0, 2) = s;
-    r.At(2, 0) = -s; r.At(2, 2) = c;
-    return r;
-}
+Matrix4x4 RotationX(float degrees) { return PlaneRotation(1, 2, degrees); }
+Matrix4x4 RotationY(float degrees) { return PlaneRotation(2, 0, degrees); }
+Matrix4x4 RotationZ(float degrees) { return PlaneRotation(0, 1, degrees); }
 
 }  // namespace
 
