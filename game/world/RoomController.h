@@ -23,7 +23,10 @@ struct TileCell;
 
 namespace hushvale {
 
+class BuildController;
+class BulletController;
 class DoorFrontObj;
+class FlyObjController;
 class DoorWayObj;
 class IRoomCharactor;
 class RoomPropsObj;
@@ -67,6 +70,14 @@ public:
     RoomPropsObj* CreateProp(PropType type, std::string_view spriteName, engine::Vector3 cell,
                              bool isTrigger);
     void ProcessEventObjs(RoomPropsObj& prop);
+    // A copy of the template at `templatePath` showing `spriteName` (UI atlas) at the cell.
+    FlyObjController* CreateFlyObj(std::string_view templatePath, std::string_view spriteName, engine::Vector3 cell,
+                                   int layerOrder);
+    // A copy of the bullet pool template, its bullets showing `spriteName` (props atlas).
+    BulletController* CreateBulletObj(std::string_view templatePath, std::string_view spriteName,
+                                      engine::Vector3 cell, int layerOrder);
+    // The player's own, or the one inside the computer survivor's plan; null before a survivor.
+    BuildController* RoomBuildController() const;
     UpLevelPlaceObj& CreateUpLevelPlace(engine::Vector3 cell);
     TilePathObj& CreatePathObj(int id, engine::Vector3 cell);
 

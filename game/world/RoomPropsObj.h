@@ -7,6 +7,7 @@
 #include "engine/core/Vector3.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenManager.h"  // the handle needs it complete
+#include "game/ghosts/IGhostTarget.h"
 #include "game/match/GameEnums.h"
 
 namespace engine {
@@ -24,7 +25,7 @@ struct SingleProp;
 // identity (the configuration key and type), level and per-level record, blood, death,
 // and the pulses all props share. Only the door has blood; every other prop dies from
 // its first blow.
-class RoomPropsObj : public engine::Component {
+class RoomPropsObj : public engine::Component, public IGhostTarget {
 public:
     static void Register(engine::ComponentRegistry& registry);
 
@@ -47,7 +48,7 @@ public:
     // Exactly one level up; a refused or impossible step leaves the level as it was.
     bool UpLevel(int targetLevel);
     // False when dead or destroyed, else whether the object is active in the scene.
-    bool IsValid() const;
+    bool IsValid() const override;
     void OnClickAnime();
     void DoBeAttackAnime();
 
@@ -58,7 +59,7 @@ public:
     float BloodPercent() const;
     float Blood() const { return blood; }
     float TotalBlood() const { return totalBlood; }
-    bool IsDeath() const { return isDeath; }
+    bool IsDeath() const override { return isDeath; }
     int Level() const { return level; }
     const std::string& PropName() const { return m_propName; }
     PropType mPropType() const { return m_propType; }
