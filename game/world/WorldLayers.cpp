@@ -14,7 +14,7 @@ struct NamedLayer {
     std::string_view name;
 };
 
-constexpr std::array<NamedLayer, 8> kLayers{{
+constexpr std::array<NamedLayer, 12> kLayers{{
     {WorldLayers::kProp, "Prop"},
     {WorldLayers::kDoorWay, "DoorWay"},
     {WorldLayers::kDoorFront, "DoorFront"},
@@ -23,10 +23,14 @@ constexpr std::array<NamedLayer, 8> kLayers{{
     {WorldLayers::kGhost, "Ghost"},
     {WorldLayers::kViewCheck, "ViewCheck"},
     {WorldLayers::kWorldUI, "WorldUI"},
+    {WorldLayers::kFlyWeapon, "FlyWeapon"},
+    {WorldLayers::kWeaponAttackCheck, "WeaponAttackCheck"},
+    {WorldLayers::kBulletObj, "BulletObj"},
+    {WorldLayers::kGhostSelfTarget, "GhostSelfTarget"},
 }};
 
 // Every other pair of world layers stays apart.
-constexpr std::array<std::pair<int, int>, 8> kTouching{{
+constexpr std::array<std::pair<int, int>, 11> kTouching{{
     {WorldLayers::kDoorWay, WorldLayers::kCharactor},
     {WorldLayers::kDoorFront, WorldLayers::kGhost},
     {WorldLayers::kRoomInner, WorldLayers::kCharactor},
@@ -35,6 +39,9 @@ constexpr std::array<std::pair<int, int>, 8> kTouching{{
     {WorldLayers::kProp, WorldLayers::kGhost},
     {WorldLayers::kProp, WorldLayers::kViewCheck},
     {WorldLayers::kCharactor, WorldLayers::kGhost},
+    {WorldLayers::kGhost, WorldLayers::kViewCheck},  // a ghost in sight may sound
+    {WorldLayers::kWeaponAttackCheck, WorldLayers::kGhost},
+    {WorldLayers::kBulletObj, WorldLayers::kGhostSelfTarget},
 }};
 
 }  // namespace

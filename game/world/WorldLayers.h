@@ -20,6 +20,10 @@ public:
     static constexpr int kGhost = 13;
     static constexpr int kViewCheck = 14;  // the camera's view area: props in sight may sound
     static constexpr int kWorldUI = 15;    // in-world buttons and the background catcher: taps only
+    static constexpr int kFlyWeapon = 16;  // a broom's own object
+    static constexpr int kWeaponAttackCheck = 17;  // a broom's firing range: sees ghosts
+    static constexpr int kBulletObj = 18;          // bullets: see ghosts' hit markers
+    static constexpr int kGhostSelfTarget = 19;    // a ghost's hit marker
 
     WorldLayers() = delete;
 
