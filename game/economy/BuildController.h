@@ -41,6 +41,7 @@ public:
     UpLevelPlaceObj* FindPlaceByPos(engine::Vector3 cell) const;
     void AddFillPlaceObj(engine::Vector3 cell, UpLevelPlaceObj& place);
     int GetTotalPlaceNumber() const;
+    // Shows the arrow of every filled place whose prop could be raised now.
     void CheckUpLevelState();
     void StopBuild();
 
@@ -51,7 +52,13 @@ public:
     }
 
 private:
+    bool IsPlayersRoom() const;
+    std::string RoomText() const;
+    engine::Routine RefreshUpLevelState();
+
+    engine::Handle<RoomController> mRoomCtr;
     std::unordered_map<engine::Vector3, engine::Handle<UpLevelPlaceObj>, engine::Vector3Hash> m_fillPlaceObj;
+    engine::RoutineId uplevelStateRoutine = 0;
 };
 
 }  // namespace hushvale
