@@ -7,3 +7,7 @@ list(APPEND HV_GAME_SOURCES
   match/NameController.cpp)
 list(APPEND HV_GAME_SOURCES
   match/GameMain.cpp)
+list(APPEND HV_GAME_SOURCES
+  match/MatchResultCalculator.cpp
+  match/MatchSettlement.cpp
+  match/OneNightController.cpp)
