@@ -5,13 +5,17 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/routines/Routine.h"
 #include "game/ghosts/IGhostTarget.h"
 #include "game/match/MatchInfo.h"
 #include "game/world/IRoomCharactor.h"
 
 namespace engine {
 class ComponentRegistry;
-}
+class FrameAnimator;
+class SkeletonAnimation;
+class SpriteRenderer;
+}  // namespace engine
 
 namespace hushvale {
 
@@ -27,9 +31,13 @@ class BaseCharactor : public engine::Component, public IRoomCharactor, public IG
 public:
     static void Register(engine::ComponentRegistry& registry);
 
+    static constexpr float kEarnSecond = 1.0f;  // one walking coin each
+    static constexpr int kCharactorOrder = 15;  // TileLayer::Charactor
+
     // Binds the survivor to a roster place, rebuilds its look and revives it.
     void UpdateMatchInfo(const MatchInfo& info);
-    // Refused when the room already has a survivor or its bed or door is not valid.
+    // Refused when the room already has a survivor or its bed or door is not valid, and for a
+    // dead survivor or one that holds a room already.
     bool AttachRoom(RoomController& room);
     // One coin a second for as long as the survivor has no room.
     void StartEarnCoin();
@@ -74,6 +82,9 @@ public:
     engine::Component& AsComponent() override { return *this; }
 
 protected:
+    void Awake() override;
+    void OnDestroy() override;
+
     bool isInDoor = false;
     MatchInfo current_matchInfo;
     bool m_hasMatchInfo = false;
@@ -89,6 +100,18 @@ protected:
     bool isKillGhost = false;
     const CharactorConfig* mCharactorConfig = nullptr;  // owned by ConfigController for the run
     bool isDestroy = false;
+
+private:
+    void FindAnimations();
+    void DestroyLook();
+    void CloneLook(const std::string& templatePath);
+    engine::Routine EarnCoin();
+
+    engine::Handle<engine::SpriteRenderer> m_SpriteRender;
+    engine::Handle<engine::FrameAnimator> mAnimator;
+    engine::Handle<engine::SkeletonAnimation> mSkeletonAnime;
+    std::string idleName;
+    engine::RoutineId m_earnRoutine = 0;
 };
 
 }  // namespace hushvale

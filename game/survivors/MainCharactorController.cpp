@@ -1,0 +1,52 @@
+#include "game/survivors/MainCharactorController.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/nav/NavPathFinder.h"
+#include "engine/nav/NavigationService.h"
+#include "engine/resources/ComponentRegistry.h"
+#include "game/match/GameResponse.h"
+#include "game/survivors/WalkableStep.h"
+
+namespace hushvale {
+
+void MainCharactorController::Register(engine::ComponentRegistry& registry) {
+    registry.Register<MainCharactorController>("MainCharactorController")
+        .Field("Charactor_Speed", &MainCharactorController::Charactor_Speed);
+}
+
+void MainCharactorController::Awake() {
+    BaseCharactor::Awake();
+    GameResponse::OnUserMove.Subscribe(*this, [this](float h, float v) { OnUserMove(h, v); });
+    GameResponse::OnUserBeginMove.Subscribe(*this, [this] { OnUserBeginMove(); });
+    GameResponse::OnUserEndMove.Subscribe(*this, [this] { OnUserEndMove(); });
+}
+
+void MainCharactorController::OnUserBeginMove() {
+    if (gameObject().activeInHierarchy()) PlayRun();
+}
+
+void MainCharactorController::OnUserEndMove() {
+    if (gameObject().activeInHierarchy()) PlayIdle();
+}
+
+// Frames without a physics step add up, so the survivor's pace does not depend on the frame rate.
+void MainCharactorController::OnUserMove(float h, float v) {
+    if (!gameObject().activeInHierarchy()) return;
+    const float stride = time().deltaTime() * Charactor_Speed;
+    const engine::Vector3 from = newMove ? newPos : transform().position();
+    newPos = from + engine::Vector3{h * stride, v * stride, 0.0f};
+    newMove = true;
+    SetFlipX(h > 0.0f ? 1.0f : -1.0f);
+}
+
+void MainCharactorController::FixedUpdate() {
+    if (!newMove) return;
+    newMove = false;
+    const engine::Vector3 at = transform().position();
+    transform().SetPosition(
+        WalkableStep::Clamp(engine::NavigationService::Of(engine()), at, newPos, engine::kNavDefaultAgentRadius));
+}
+
+}  // namespace hushvale
