@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -8,6 +9,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRasterizer.h"
+#include "engine/render/TextRenderer.h"
 
 namespace engine {
 namespace {
@@ -56,8 +59,11 @@ Connection RenderSystem::AddOverlayPass(int order, OverlayPass pass) {
 void RenderSystem::RenderFrame() {
     CollectWorld();
     m_renderer.BeginFrame(m_camera ? m_camera->backgroundColor() : m_def.clearColor);
-    if (m_camera)
-        DrawWorld(m_camera->Projection(m_renderer.OutputSize()));
+    if (m_camera) {
+        const CameraProjection projection = m_camera->Projection(m_renderer.OutputSize());
+        RasterizeTexts(projection);
+        DrawWorld(projection);
+    }
     RunOverlays();
     m_renderer.EndFrame();
 }
@@ -65,6 +71,7 @@ void RenderSystem::RenderFrame() {
 void RenderSystem::CollectWorld() {
     m_order.Clear();
     m_quads.clear();
+    m_texts.clear();
     m_camera = nullptr;
     for (const GameObject* root : m_engine.scene().roots()) Collect(root->transform(), Matrix4x4::Identity());
 }
@@ -93,6 +100,8 @@ void RenderSystem::CollectComponents(const GameObject& object, const Matrix4x4& 
             continue;
         if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(component.get())) {
             AddSprite(*sprite, localToWorld);
+        } else if (const auto* text = dynamic_cast<const TextRenderer*>(component.get())) {
+            AddText(*text, localToWorld);
         } else if (const auto* camera = dynamic_cast<const Camera*>(component.get()); camera && !m_camera) {
             m_camera = camera;
         }
@@ -114,10 +123,45 @@ void RenderSystem::AddSprite(const SpriteRenderer& renderer, const Matrix4x4& lo
     m_quads.push_back(quad);
 }
 
+void RenderSystem::AddText(const TextRenderer& text, const Matrix4x4& localToWorld) {
+    if (!m_textRasterizer || !text.IsVisible())
+        return;
+    const auto quad = static_cast<uint32_t>(m_quads.size());
+    m_order.AddItem(text.sortingOrder(), quad);
+    m_quads.emplace_back();
+    m_texts.push_back({&text, localToWorld, quad});
+}
+
+// At the camera's scale, not the object's, so a text that grows or shrinks (a tween) keeps
+// one cached run; the object's scale then stretches the quad like a sprite's.
+void RenderSystem::RasterizeTexts(const CameraProjection& projection) {
+    for (const PendingText& pending : m_texts) {
+        const TextRenderer& text = *pending.text;
+        QuadDraw& quad = m_quads[pending.quad];
+        const int pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize() * projection.pixelsPerUnit)));
+        const TextRun run = m_textRasterizer->Rasterize(text.text(), {.pixelSize = pixelSize, .bold = text.bold()});
+        if (run.texture.IsNull()) {
+            quad.color = Color::Clear();  // nothing to draw: DrawWorld skips it
+            continue;
+        }
+        const float unitsPerPixel = text.fontSize() / static_cast<float>(pixelSize);
+        const Vector2 size{run.width * unitsPerPixel, run.height * unitsPerPixel};
+        const Vector2 low = text.LocalOrigin(size);
+        const Vector2 local[kCornerCount] = {
+            {low.x, low.y + size.y}, {low.x + size.x, low.y + size.y}, {low.x + size.x, low.y}, low};
+        quad.texture = run.texture;
+        quad.color = text.color();
+        for (int corner = 0; corner < kCornerCount; ++corner)
+            quad.corners[corner] = pending.localToWorld.MultiplyPoint(Vector3(local[corner])).xy();
+    }
+}
+
 void RenderSystem::DrawWorld(const CameraProjection& projection) {
     m_order.Flatten(m_drawOrder);
     for (uint32_t item : m_drawOrder) {
         QuadDraw& quad = m_quads[item];
+        if (quad.color.a <= 0.0f)
+            continue;
         for (Vector2& corner : quad.corners) corner = projection.WorldToOutput(corner);
         if (OverlapsOutput(quad, projection.screenSize))
             m_renderer.Draw(quad);

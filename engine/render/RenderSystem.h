@@ -18,6 +18,8 @@ class Camera;
 class Engine;
 class GameObject;
 class SpriteRenderer;
+class TextRasterizer;
+class TextRenderer;
 class Transform;
 struct CameraProjection;
 
@@ -41,6 +43,9 @@ public:
     RenderSystem& operator=(const RenderSystem&) = delete;
 
     Renderer& renderer() const { return m_renderer; }
+    // Not owned; it must outlive the frames drawn with it. None: world texts draw nothing.
+    void SetTextRasterizer(TextRasterizer* rasterizer) { m_textRasterizer = rasterizer; }
+    TextRasterizer* textRasterizer() const { return m_textRasterizer; }
     // Runs after the world, lower orders first, equal orders in the order added; each pass
     // starts on the output with no clip. Ends when the connection does.
     Connection AddOverlayPass(int order, OverlayPass pass);
@@ -54,11 +59,19 @@ private:
         std::shared_ptr<std::function<void()>> disconnect;  // its Connection watches this
     };
     using OverlayList = std::vector<Overlay>;
+    // A text found while collecting; its quad is made once the camera's scale is known.
+    struct PendingText {
+        const TextRenderer* text;
+        Matrix4x4 localToWorld;
+        uint32_t quad;
+    };
 
     void CollectWorld();
     void Collect(const Transform& transform, const Matrix4x4& parentToWorld);
     void CollectComponents(const GameObject& object, const Matrix4x4& localToWorld);
     void AddSprite(const SpriteRenderer& sprite, const Matrix4x4& localToWorld);
+    void AddText(const TextRenderer& text, const Matrix4x4& localToWorld);
+    void RasterizeTexts(const CameraProjection& projection);
     void DrawWorld(const CameraProjection& projection);
     void RunOverlays();
 
@@ -68,6 +81,8 @@ private:
     DrawOrderTree m_order;
     std::vector<QuadDraw> m_quads;  // world corners until drawn; reused between frames
     std::vector<uint32_t> m_drawOrder;
+    std::vector<PendingText> m_texts;  // this frame's; reused between frames
+    TextRasterizer* m_textRasterizer = nullptr;
     const Camera* m_camera = nullptr;  // this frame's
     std::shared_ptr<OverlayList> m_overlays = std::make_shared<OverlayList>();
     Connection m_renderHook;

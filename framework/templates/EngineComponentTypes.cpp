@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/EnumTable.h"
 #include "framework/templates/PropertyFields.h"
@@ -31,10 +32,18 @@ using engine::Rigidbody2D;
 using engine::RigidbodyType2D;
 using engine::SortingGroup;
 using engine::SpriteRenderer;
+using engine::TextAlignment;
+using engine::TextRenderer;
 
 constexpr std::array<engine::EnumMember<RigidbodyType2D>, 2> kBodyTypes{{
     {"Dynamic", RigidbodyType2D::Dynamic},
     {"Kinematic", RigidbodyType2D::Kinematic},
+}};
+
+constexpr std::array<engine::EnumMember<TextAlignment>, 3> kTextAlignments{{
+    {"Left", TextAlignment::Left},
+    {"Center", TextAlignment::Center},
+    {"Right", TextAlignment::Right},
 }};
 
 EngineComponentTypes::SpriteResolver& Resolver() {
@@ -56,6 +65,19 @@ void RegisterSpriteRenderer(engine::ComponentRegistry& registry) {
         .Property("sortingOrder", &SpriteRenderer::sortingOrder, &SpriteRenderer::SetSortingOrder);
     PropertyFields(registry.Register<SortingGroup>("SortingGroup"))
         .Property("sortingOrder", &SortingGroup::sortingOrder, &SortingGroup::SetSortingOrder);
+}
+
+void RegisterTextRenderer(engine::ComponentRegistry& registry) {
+    PropertyFields(registry.Register<TextRenderer>("TextRenderer"))
+        .Custom<std::string>(
+            "text", [](TextRenderer& target, const std::string& value) { target.SetText(value); },
+            [](const TextRenderer& from, TextRenderer& to) { to.SetText(from.text()); })
+        .Property("fontSize", &TextRenderer::fontSize, &TextRenderer::SetFontSize)
+        .Property("color", &TextRenderer::color, &TextRenderer::SetColor)
+        .Property("sortingOrder", &TextRenderer::sortingOrder, &TextRenderer::SetSortingOrder)
+        .Property("alignment", &TextRenderer::alignment, &TextRenderer::SetAlignment,
+                  engine::EnumTable::From(kTextAlignments))
+        .Property("bold", &TextRenderer::bold, &TextRenderer::SetBold);
 }
 
 void RegisterPhysics(engine::ComponentRegistry& registry) {
@@ -92,6 +114,7 @@ void EngineComponentTypes::RegisterShared() {
 
 void EngineComponentTypes::Register(engine::ComponentRegistry& registry) {
     RegisterSpriteRenderer(registry);
+    RegisterTextRenderer(registry);
     RegisterPhysics(registry);
     RegisterCameraAndAgent(registry);
     engine::AnimComponentTypes::Register(registry);

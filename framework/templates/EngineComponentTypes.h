@@ -11,7 +11,7 @@ class ComponentRegistry;
 
 namespace framework {
 
-// The engine's own components as templates name them: "SpriteRenderer", "SortingGroup",
+// The engine's own components as templates name them: "SpriteRenderer", "TextRenderer", "SortingGroup",
 // "BoxCollider2D", "CircleCollider2D", "Rigidbody2D", "Camera" and "NavMeshAgent", with
 // the fields their setters offer. The engine knows no registry, so they are registered
 // here, above both.

@@ -5,6 +5,13 @@
 #include "engine/resources/ComponentRegistry.h"
 #include "framework/templates/AtlasSpriteResolver.h"
 #include "framework/templates/EngineComponentTypes.h"
+#include "game/presentation/AttackEffController.h"
+#include "game/presentation/BloodController.h"
+#include "game/presentation/CameraController.h"
+#include "game/presentation/FlyObjController.h"
+#include "game/presentation/FlyObjUI.h"
+#include "game/presentation/JoyController.h"
+#include "game/presentation/ViewCheckController.h"
 #include "game/world/BGColliderCheck.h"
 #include "game/world/DoorPropObj.h"
 #include "game/world/DoorWayObj.h"
@@ -30,6 +37,13 @@ void WorldComponentTypes::Register(engine::ComponentRegistry& registry) {
     RoomInnerObj::Register(registry);
     registry.Register<SpriteClickHelper>("SpriteClickHelper");
     registry.Register<BGColliderCheck>("BGColliderCheck");
+    CameraController::Register(registry);
+    ViewCheckController::Register(registry);
+    JoyController::Register(registry);
+    BloodController::Register(registry);
+    FlyObjController::Register(registry);
+    FlyObjUI::Register(registry);
+    AttackEffController::Register(registry);
 }
 
 }  // namespace hushvale

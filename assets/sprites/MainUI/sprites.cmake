@@ -28,6 +28,8 @@ set(ATLAS_SPRITES
   icon_sound_on.svg
   icon_student.svg
   icon_timer.svg
+  joystick_base.svg
+  joystick_knob.svg
   mask_dim.svg
   panel_big.svg
   panel_small.svg
@@ -122,4 +124,11 @@ set(ATLAS_SPRITES
   开门.svg
   关门.svg
   向上箭头.svg
+  bar_world_frame.svg
+  bar_world_red.svg
+  bar_world_yellow.svg
+  金币小.svg
+  闪电.svg
+  上床.svg
+  角色睡觉Obj.svg
 )

@@ -1,0 +1,10 @@
+list(APPEND HV_GAME_SOURCES
+  presentation/AttackEffController.cpp
+  presentation/BloodController.cpp
+  presentation/FlyObjController.cpp
+  presentation/FlyObjUI.cpp)
+list(APPEND HV_GAME_SOURCES
+  presentation/CameraController.cpp
+  presentation/JoyController.cpp
+  presentation/MapLimits.cpp
+  presentation/ViewCheckController.cpp)
