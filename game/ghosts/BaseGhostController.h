@@ -1,22 +1,32 @@
 #pragma once
 
+#include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Vector3.h"
+#include "engine/resources/ComponentTypeBuilder.h"
+#include "engine/routines/Routine.h"
+#include "game/data/CharactorConfig.h"
+#include "game/data/GhostConfig.h"
+#include "game/match/EnumNames.h"
 #include "game/match/GameEnums.h"
 #include "game/match/MatchInfo.h"
 #include "game/world/IRoomGhost.h"
 
 namespace engine {
-class ComponentRegistry;
+class FrameAnimator;
+class GameObject;
+class SkeletonAnimation;
 class Transform;
 }  // namespace engine
 
 namespace hushvale {
 
+class DoorPropObj;
 class GhostSelfTarget;
 class RoomController;
 
@@ -28,7 +38,20 @@ class RoomController;
 // concrete ghosts add their own behaviour.
 class BaseGhostController : public engine::Component, public IRoomGhost {
 public:
-    static void Register(engine::ComponentRegistry& registry);
+    static constexpr int kAttackSpeedCycleLength = 10;
+    static constexpr std::array<float, kAttackSpeedCycleLength> kAttackSpeedCycleList{
+        -0.4f, -0.4f, -0.2f, -0.2f, 0.0f, 0.0f, 0.2f, 0.2f, 0.4f, 0.4f};
+    static constexpr float kCrazySpeedFactor = 2.0f;
+    static constexpr float kSlowDoorSpeedFactor = 0.8f;
+    static constexpr float kBarbsFractionPerSecond = 0.01f;
+    static constexpr int kCrazyShortSeconds = 3;
+    static constexpr int kCrazyLongSeconds = 6;
+    static constexpr int kCrazyLongFromLevel = 5;
+    // The ghost mode's computer ghosts are stronger than the tables say.
+    static constexpr float kGhostModeAttackFactor = 1.2f;
+    static constexpr float kGhostModeNextBloodShare = 0.8f;
+    // A table speed of 0 would hold an attack animation still for ever.
+    static constexpr float kMinAttackAnimationSpeed = 0.1f;
 
     // Damage from a room's weapons; the room may be null. The base forwards to OnHurt.
     virtual void OnAttack(RoomController* hurtingRoom, float attack);
@@ -45,7 +68,7 @@ public:
     virtual void Reset();
 
     void FullBlood();
-    // One level up, as from experience, with its sound.
+    // One level up, as from experience, with its sound; a ghost on its table's last row stays.
     void LevelUp();
     void FreeCrazySkill();
 
@@ -59,25 +82,76 @@ public:
     float TotalBlood() const { return totalBlood; }
     float BloodPercent() const { return totalBlood > 0.0f ? blood / totalBlood : 0.0f; }
     float AttackValue() const { return attack; }
+    float AttackSpeed() const { return attackSpeed; }
     int Level() const { return level; }
+    int RecordAttackCount() const { return recordAttackCount; }
+    // The speed the last blow's animation played at.
+    float AttackAnimationSpeed() const { return m_attackAnimationSpeed; }
     bool IsDeath() const { return isDeath; }
     bool IsFreezy() const { return isFreezy; }
     bool IsTrapSelf() const { return isTrapSelf; }
+    bool IsAttackSlow() const { return isAttackSlow; }
     bool IsCrazyState() const { return isCrazyState; }
+    bool IsDaoCiRunning() const { return isDaoCiRunning; }
     bool IsSuper() const { return isSuper; }
     void SetSuper(bool super) { isSuper = super; }
     // A ghost without a roster entry is not spawned.
     bool IsValid() const { return m_hasMatchInfo; }
     const MatchInfo& CurrentMatchInfo() const { return current_matchInfo; }
+    // Null until a roster entry with a known look is applied.
+    const GhostCharactorConfig* runtime_GhostCharactorConfig() const { return mGhostCharactorConfig; }
     GhostAILevel AILevel() const { return mGhostAILevel; }
     void SetAILevel(GhostAILevel aiLevel) { mGhostAILevel = aiLevel; }
     // The match multiplies it by the win streak.
     float RuntimeRunawayBloodAddPercent() const { return runtime_runawayBloodAddPercent; }
     void SetRuntimeRunawayBloodAddPercent(float percent) { runtime_runawayBloodAddPercent = percent; }
+    int RunawayBloodAddCount() const { return runawayBloodAddCount; }
+    float RunConditionBloodPercent() const { return runConditionBloodPercent; }
     RoomController* TargetRoom() const;
     GhostSelfTarget* SelfTarget() const;
+    // The look's clone, animated by a frame animator or a skeletal animation; null before a look.
+    engine::GameObject* Visual() const;
 
 protected:
+    // The authored fields of every ghost, for the concrete ghosts' registrations.
+    template <class C>
+    static engine::ComponentTypeBuilder<C> RegisterBaseFields(engine::ComponentTypeBuilder<C> builder) {
+        builder.Field("runawayBloodAddPercent", &BaseGhostController::runawayBloodAddPercent)
+            .Field("runConditionBloodPercent", &BaseGhostController::runConditionBloodPercent)
+            .Field("mGhostAILevel", &BaseGhostController::mGhostAILevel, EnumEntries<GhostAILevel>())
+            .Field("SelfTarget", &BaseGhostController::m_selfTarget);
+        return builder;
+    }
+
+    void Awake() override { OnCreated(); }
+    virtual void OnCreated();
+    virtual void OnStopMove() {}
+    virtual void DoAttackSpeed();
+
+    // The three steps of one blow, in this order; the caller applies the damage afterwards.
+    void DoAttackBefore();
+    engine::Routine CheckAttackEnd(std::function<void()> onComplete = {});
+    void DoAttackAfter();
+    // Waits out the freeze in force; a later freeze shortens or stretches what is left.
+    engine::Routine CheckIsFreezy();
+    void CheckSlow();
+    void CheckDaoCi();
+    void StopDaoCi();
+
+    // Damage shared by both ghosts: false when it was ignored. Tells the room at low blood.
+    bool TakeHurt(float hurt);
+    bool CanLevelUp() const;
+    DoorPropObj* TargetDoor() const;
+    float DoorBloodPercent() const;
+
+    // Visual control.
+    void PlayIdle();
+    void PlayRun(float speed);
+    void PlayAttack(float speed);
+    void SetFlipX(float scaleX);
+    void DoIdleAnime();
+    void DoMoveAnime();
+
     GhostAILevel mGhostAILevel = GhostAILevel::LevelMedium;
     float runawayBloodAddPercent = 0.0f;
     float runtime_runawayBloodAddPercent = 0.0f;
@@ -99,12 +173,44 @@ protected:
     bool isCrazyState = false;
     bool isSuper = false;
     int attackFactor = 1;
+    int attackSpeedCycle = 0;
+    int recordAttackCount = 0;
     bool isDeath = false;
+    const GhostCharactorConfig* mGhostCharactorConfig = nullptr;  // owned by ConfigController
+    GhostConfig mCurrentGhostConfig;
+    GhostConfig mNextLevelGhostConfig;
+    engine::Handle<engine::FrameAnimator> mAnimator;
+    std::string idleName;
+    std::string attackName;
     MatchInfo current_matchInfo;
     bool m_hasMatchInfo = false;
     engine::Handle<RoomController> targetRoom;
     engine::Handle<RoomController> lasttargetRoom;
+    bool isNeedPlayMoveSound = false;
+    bool isInMusicRange = false;
+    std::vector<engine::Handle<RoomController>> mAllRoomControllers;
+    engine::Vector3 ghostPos;
+    std::vector<engine::Vector3> newGhostRecoverPosList;
     engine::Handle<GhostSelfTarget> m_selfTarget;
+    engine::Handle<engine::SkeletonAnimation> mSkeletonAnime;
+    bool isSkeletonAttackEnd = false;
+    bool isDaoCiRunning = false;
+    engine::RoutineId daociRoutine = 0;
+
+private:
+    engine::Routine DoDaoCiHurt(engine::Handle<RoomController> room);
+    engine::Routine EndCrazyLater(int seconds);
+    void PlaySkeletonAnim(int track, const std::string& animName, float speed, bool loop,
+                          std::function<void()> onComplete = {});
+    void DestroyVisual();
+    void BuildVisual();
+    void PlayLevelUpSound() const;
+
+    engine::Handle<engine::GameObject> m_visual;
+    engine::RoutineId m_crazyRoutine = 0;
+    // The next row exists in every table this ghost reads; only then can it level up.
+    bool m_hasNextLevel = false;
+    float m_attackAnimationSpeed = 0.0f;
 };
 
 }  // namespace hushvale

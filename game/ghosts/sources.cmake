@@ -1,0 +1,3 @@
+list(APPEND HV_GAME_SOURCES
+  ghosts/BaseGhostController.cpp
+  ghosts/GhostSelfTarget.cpp)
