@@ -12,6 +12,8 @@
 #include "game/presentation/FlyObjUI.h"
 #include "game/presentation/JoyController.h"
 #include "game/presentation/ViewCheckController.h"
+#include "game/survivors/BaseCharactor.h"
+#include "game/survivors/PetCharactor.h"
 #include "game/world/BGColliderCheck.h"
 #include "game/world/DoorPropObj.h"
 #include "game/world/DoorWayObj.h"
@@ -44,6 +46,8 @@ void WorldComponentTypes::Register(engine::ComponentRegistry& registry) {
     FlyObjController::Register(registry);
     FlyObjUI::Register(registry);
     AttackEffController::Register(registry);
+    BaseCharactor::Register(registry);
+    PetCharactor::Register(registry);
 }
 
 }  // namespace hushvale
