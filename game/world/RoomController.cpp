@@ -20,6 +20,9 @@
 #include "engine/tilemap/TileMapLayer.h"
 #include "engine/tween/Tween.h"
 #include "framework/audio/QirMusicMgr.h"
+#include "game/defence/BulletController.h"
+#include "game/defence/FlyWeaponPropObj.h"
+#include "game/defence/RepairPropObj.h"
 #include "game/match/EnumNames.h"
 #include "game/match/GameMain.h"
 #include "game/match/GameResponse.h"
@@ -88,6 +91,8 @@ struct SpritePropClass {
 constexpr SpritePropClass kSpritePropClasses[] = {
     {PropType::Base, &AddProp<RoomPropsObj>},
     {PropType::UpLevelPlace, &AddProp<UpLevelPlaceObj>},
+    {PropType::扫把, &AddProp<FlyWeaponPropObj>},
+    {PropType::维修台, &AddProp<RepairPropObj>},
 };
 
 std::string TemplatePathOf(PropType type) {
@@ -330,6 +335,21 @@ RoomPropsObj* RoomController::CreateProp(PropType type, std::string_view spriteN
     }
     if (prop) ProcessEventObjs(*prop);
     return prop;
+}
+
+BulletController* RoomController::CreateBulletObj(std::string_view templatePath, std::string_view spriteName,
+                                                  engine::Vector3 cell, int layerOrder) {
+    const std::string path(templatePath);
+    engine::GameObject* copy = InstantiateAt(path, cell, layerOrder);
+    if (!copy) return nullptr;
+    auto* bullets = copy->GetComponent<BulletController>();
+    if (!bullets) {
+        engine::Log::Error(gameObject().name() + ": the template '" + path + "' carries no BulletController");
+        scene().Destroy(*copy);
+        return nullptr;
+    }
+    bullets->Init(*this, WorldSprites::Get(spriteName, AtlasType::道具), CentreOf(cell), layerOrder);
+    return bullets;
 }
 
 void RoomController::ProcessEventObjs(RoomPropsObj& prop) {

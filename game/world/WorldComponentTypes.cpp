@@ -5,6 +5,7 @@
 #include "engine/resources/ComponentRegistry.h"
 #include "framework/templates/AtlasSpriteResolver.h"
 #include "framework/templates/EngineComponentTypes.h"
+#include "game/defence/DefenceComponentTypes.h"
 #include "game/presentation/AttackEffController.h"
 #include "game/presentation/BloodController.h"
 #include "game/presentation/CameraController.h"
@@ -48,6 +49,7 @@ void WorldComponentTypes::Register(engine::ComponentRegistry& registry) {
     AttackEffController::Register(registry);
     BaseCharactor::Register(registry);
     PetCharactor::Register(registry);
+    DefenceComponentTypes::Register(registry);
 }
 
 }  // namespace hushvale

@@ -64,6 +64,7 @@ set(ATLAS_SPRITES
   能量罩.svg
   诱捕.svg
   诱捕子弹.svg
+  子弹击中.svg
   进入.svg
   维修扳手.svg
   门护盾.svg
