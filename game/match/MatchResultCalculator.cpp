@@ -28,8 +28,8 @@ constexpr float kDamageShareCoinRange = 30.0f;
 constexpr int32_t kUncontestedShareCoin = kMinDamageShareCoin + static_cast<int32_t>(kDamageShareCoinRange);
 
 int32_t ClampToInt32(int64_t value) {
-    return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 // Toward zero, saturating: a damage total past the int range (or NaN) never makes the
@@ -45,7 +45,9 @@ int32_t Truncate(Floating value) {
 }
 
 // NaN counts as nothing.
-float Clamp01(float value) { return value > 0.0f ? std::min(value, 1.0f) : 0.0f; }
+float Clamp01(float value) {
+    return value > 0.0f ? std::min(value, 1.0f) : 0.0f;
+}
 
 int32_t HalvedWhenLost(int64_t experience, bool success) {
     return ClampToInt32(success ? experience : experience / 2);
@@ -95,7 +97,8 @@ int32_t MatchResultCalculator::ManExperience(const ManMatchRecord& record, int32
                          Clamp01(static_cast<float>(record.totalCoin) / kCoinsForFullShare) +
                          Clamp01(static_cast<float>(record.totalBuild) / kBuildsForFullShare);
     int64_t experience =
-        int64_t{Truncate(kPerformanceExpFactor * toComplete * shares / kManPerformanceDivisor)} + kBaseExperience;
+        int64_t{Truncate(kPerformanceExpFactor * toComplete * shares / kManPerformanceDivisor)} +
+        kBaseExperience;
     if (record.isKillGhost) experience += Truncate(kGhostKillBonusFactor * toComplete);
     return HalvedWhenLost(experience, success);
 }
@@ -127,10 +130,10 @@ int32_t MatchResultCalculator::GhostExperience(const GhostMatchRecord& record, i
     const float shares = Clamp01(record.elapsedSeconds / kSecondsForFullShare) +
                          Clamp01(record.attack_damageTotal / kDamageForFullShare) +
                          Clamp01(record.hurt_damageTotal / kDamageForFullShare);
-    const int64_t performance = Truncate(kPerformanceExpFactor * static_cast<float>(toComplete) * shares /
-                                         kGhostPerformanceDivisor);
-    const int64_t killBonus =
-        Truncate(static_cast<double>(record.killNumber) * static_cast<double>(toComplete) * kManKillBonusFactor);
+    const int64_t performance =
+        Truncate(kPerformanceExpFactor * static_cast<float>(toComplete) * shares / kGhostPerformanceDivisor);
+    const int64_t killBonus = Truncate(static_cast<double>(record.killNumber) *
+                                       static_cast<double>(toComplete) * kManKillBonusFactor);
     return HalvedWhenLost(performance + kBaseExperience + killBonus, success);
 }
 

@@ -15,8 +15,8 @@ namespace {
 
 int TimesRewardedAd(int earnSpecial) {
     const int64_t tripled = int64_t{earnSpecial} * MatchSettlement::kRewardedAdCoinFactor;
-    return static_cast<int>(std::clamp<int64_t>(tripled, std::numeric_limits<int>::min(),
-                                                 std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<int64_t>(tripled, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace
@@ -27,7 +27,8 @@ void MatchSettlement::SettleManMatch(const ManMatchRecord& record, bool success)
     GameData& data = save->GData();
     data.AddExp(MatchResultCalculator::ManExperience(record, data.Level, success));
     GameResponse::OnCalculateAward_Man.Raise(MatchResultCalculator::ManResult(record, success));
-    for (const MatchResultCalculator::StoryIncrement& increment : MatchResultCalculator::ManLifeStory(record, success))
+    for (const MatchResultCalculator::StoryIncrement& increment :
+         MatchResultCalculator::ManLifeStory(record, success))
         data.AddLifeStoryRecord(increment.key, increment.number);
     save->Save();
 }

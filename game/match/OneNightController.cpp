@@ -31,8 +31,9 @@ bool OneNightController::StartOneNightLevel(int levelID) {
 GhostAILevel OneNightController::GetGhostDifficulty(int charactorID) const {
     if (!m_currentStage) return GhostAILevel::LevelLow;
     const auto& ghosts = m_currentStage->ghostInfos;
-    const auto found = std::find_if(ghosts.begin(), ghosts.end(),
-                                    [charactorID](const StageGhostInfo& ghost) { return ghost.charactorID == charactorID; });
+    const auto found = std::find_if(ghosts.begin(), ghosts.end(), [charactorID](const StageGhostInfo& ghost) {
+        return ghost.charactorID == charactorID;
+    });
     return found == ghosts.end() ? GhostAILevel::LevelLow : found->difficulty;
 }
 

@@ -36,7 +36,8 @@ ManMatchRecord QuietDefence() {
 TEST(ManResultTest, AQuietWonDefenceTakesTheWholeShareAndHalfTheLevel) {
     const ManMatchRecord record = QuietDefence();
     EXPECT_EQ(MatchResultCalculator::ManResult(record, true),
-              (ManGameResult{.coin = 2400, .outputDamage = 0, .takeDamage = 44444, .earnSpecial = 40, .isMvp = true}));
+              (ManGameResult{
+                  .coin = 2400, .outputDamage = 0, .takeDamage = 44444, .earnSpecial = 40, .isMvp = true}));
     EXPECT_EQ(MatchResultCalculator::ManExperience(record, 0, true), 109);
 }
 
@@ -53,7 +54,9 @@ struct ShareCase {
     int32_t earnSpecial;
     bool isMvp;
 };
-void PrintTo(const ShareCase& value, std::ostream* out) { *out << value.name; }
+void PrintTo(const ShareCase& value, std::ostream* out) {
+    *out << value.name;
+}
 
 class DamageShareTest : public ::testing::TestWithParam<ShareCase> {};
 
@@ -66,26 +69,27 @@ TEST_P(DamageShareTest, PaysTheShareOfTheGhostDamageOnAWin) {
     EXPECT_EQ(won.earnSpecial, c.earnSpecial);
     EXPECT_EQ(won.isMvp, c.isMvp);
     EXPECT_EQ(won.outputDamage, c.playerHurt.value_or(0));
-    EXPECT_EQ(MatchResultCalculator::ManResult(record, false).earnSpecial, 10) << "a loss pays 10 whatever the share";
+    EXPECT_EQ(MatchResultCalculator::ManResult(record, false).earnSpecial, 10)
+        << "a loss pays 10 whatever the share";
     EXPECT_EQ(MatchResultCalculator::ManResult(record, false).isMvp, c.isMvp);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shares, DamageShareTest,
-    ::testing::Values(
-        // 0.333… × 30 is exactly 10 in single precision.
-        ShareCase{"a_third", 300, {400, 500}, 20, false},
-        ShareCase{"nobody_hurt_a_ghost", 0, {0, 0}, 40, true},
-        ShareCase{"no_room_and_no_ai_damage", std::nullopt, {}, 40, true},
-        ShareCase{"no_room_while_the_ai_fought", std::nullopt, {250}, 10, false},
-        ShareCase{"only_the_player_hurt", 500, {0, 0, 0}, 40, true},
-        ShareCase{"more_than_all_ai_rooms", 900, {300}, 40, true},
-        ShareCase{"exactly_as_much_is_mvp", 600, {200, 400}, 40, true},
-        ShareCase{"half", 500, {1000}, 25, false},
-        // Six AI rooms at the int limit: the sum must not wrap into a negative.
-        ShareCase{"ai_sum_past_the_int_range", 1, std::vector<int32_t>(6, std::numeric_limits<int32_t>::max()), 10,
-                  false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Shares, DamageShareTest,
+                         ::testing::Values(
+                             // 0.333… × 30 is exactly 10 in single precision.
+                             ShareCase{"a_third", 300, {400, 500}, 20, false},
+                             ShareCase{"nobody_hurt_a_ghost", 0, {0, 0}, 40, true},
+                             ShareCase{"no_room_and_no_ai_damage", std::nullopt, {}, 40, true},
+                             ShareCase{"no_room_while_the_ai_fought", std::nullopt, {250}, 10, false},
+                             ShareCase{"only_the_player_hurt", 500, {0, 0, 0}, 40, true},
+                             ShareCase{"more_than_all_ai_rooms", 900, {300}, 40, true},
+                             ShareCase{"exactly_as_much_is_mvp", 600, {200, 400}, 40, true},
+                             ShareCase{"half", 500, {1000}, 25, false},
+                             // Six AI rooms at the int limit: the sum must not wrap into a negative.
+                             ShareCase{"ai_sum_past_the_int_range", 1,
+                                       std::vector<int32_t>(6, std::numeric_limits<int32_t>::max()), 10,
+                                       false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct ExperienceCase {
     const char* name;
@@ -94,7 +98,9 @@ struct ExperienceCase {
     bool success;
     int32_t experience;
 };
-void PrintTo(const ExperienceCase& value, std::ostream* out) { *out << value.name; }
+void PrintTo(const ExperienceCase& value, std::ostream* out) {
+    *out << value.name;
+}
 
 ManMatchRecord Coins(int32_t coins) {
     ManMatchRecord record;
@@ -127,18 +133,18 @@ TEST_P(ManExperienceTest, FollowsTheLevelAndThePerformance) {
 
 INSTANTIATE_TEST_SUITE_P(
     Experience, ManExperienceTest,
-    ::testing::Values(
-        ExperienceCase{"nothing_done", 0, ManMatchRecord{}, true, 100},
-        ExperienceCase{"nothing_done_lost", 0, ManMatchRecord{}, false, 50},
-        // 0.8 of 0.15 × 200, however far past the caps the figures go.
-        ExperienceCase{"every_share_capped", 0, EverythingPastItsCap(), true, 124},
-        ExperienceCase{"a_negative_build_count_adds_nothing", 0, RemovedMoreThanBuilt(), true, 106},
-        // 0.15 × 1000 × (1760 / 4800) / 5 is 11 in single precision (10.99… in double).
-        ExperienceCase{"single_precision_products", 4, Coins(1760), true, 111},
-        ExperienceCase{"kill_bonus", 0, KilledAGhost(), true, 170},
-        ExperienceCase{"kill_bonus_lost_halves_it_all", 0, KilledAGhost(), false, 85},
-        // 0.35 × 1400 is 490 in single precision (489.99… in double).
-        ExperienceCase{"kill_bonus_single_precision", 6, KilledAGhost(), true, 590}),
+    ::testing::Values(ExperienceCase{"nothing_done", 0, ManMatchRecord{}, true, 100},
+                      ExperienceCase{"nothing_done_lost", 0, ManMatchRecord{}, false, 50},
+                      // 0.8 of 0.15 × 200, however far past the caps the figures go.
+                      ExperienceCase{"every_share_capped", 0, EverythingPastItsCap(), true, 124},
+                      ExperienceCase{"a_negative_build_count_adds_nothing", 0, RemovedMoreThanBuilt(), true,
+                                     106},
+                      // 0.15 × 1000 × (1760 / 4800) / 5 is 11 in single precision (10.99… in double).
+                      ExperienceCase{"single_precision_products", 4, Coins(1760), true, 111},
+                      ExperienceCase{"kill_bonus", 0, KilledAGhost(), true, 170},
+                      ExperienceCase{"kill_bonus_lost_halves_it_all", 0, KilledAGhost(), false, 85},
+                      // 0.35 × 1400 is 490 in single precision (489.99… in double).
+                      ExperienceCase{"kill_bonus_single_precision", 6, KilledAGhost(), true, 590}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ManResultTest, ADoorDamagePastTheIntRangeSaturatesInsteadOfWrapping) {
@@ -147,7 +153,8 @@ TEST(ManResultTest, ADoorDamagePastTheIntRangeSaturatesInsteadOfWrapping) {
     const ManMatchRecord broken = WithPlayerRoom(0, std::nanf(""));
     EXPECT_EQ(MatchResultCalculator::ManResult(broken, true).takeDamage, 0);
     EXPECT_EQ(MatchResultCalculator::ManExperience(broken, 0, true), 100) << "NaN is no share";
-    EXPECT_EQ(MatchResultCalculator::ManResult(WithPlayerRoom(0, 99.9f), true).takeDamage, 99) << "toward zero";
+    EXPECT_EQ(MatchResultCalculator::ManResult(WithPlayerRoom(0, 99.9f), true).takeDamage, 99)
+        << "toward zero";
 }
 
 TEST(ManLifeStoryTest, AWinCountsTheWinTheMatchTheDamageAndTheWholeSeconds) {
@@ -174,10 +181,14 @@ TEST(GhostResultTest, CopiesTheGhostsFiguresTowardZeroAndPaysByTheOutcome) {
     record.killNumber = 4;
     record.attack_damageTotal = 1234.9f;
     record.hurt_damageTotal = 99.99f;
-    EXPECT_EQ(MatchResultCalculator::GhostResult(record, true),
-              (GhostGameResult{.killNumber = 4, .outputDamage = 1234, .takeDamage = 99, .earnSpecial = 40, .isMvp = true}));
-    EXPECT_EQ(MatchResultCalculator::GhostResult(record, false),
-              (GhostGameResult{.killNumber = 4, .outputDamage = 1234, .takeDamage = 99, .earnSpecial = 10, .isMvp = false}));
+    EXPECT_EQ(
+        MatchResultCalculator::GhostResult(record, true),
+        (GhostGameResult{
+            .killNumber = 4, .outputDamage = 1234, .takeDamage = 99, .earnSpecial = 40, .isMvp = true}));
+    EXPECT_EQ(
+        MatchResultCalculator::GhostResult(record, false),
+        (GhostGameResult{
+            .killNumber = 4, .outputDamage = 1234, .takeDamage = 99, .earnSpecial = 10, .isMvp = false}));
 }
 
 GhostMatchRecord GhostMatch(float seconds, float attack, float hurt, int32_t kills) {
@@ -196,7 +207,9 @@ struct GhostExperienceCase {
     bool success;
     int32_t experience;
 };
-void PrintTo(const GhostExperienceCase& value, std::ostream* out) { *out << value.name; }
+void PrintTo(const GhostExperienceCase& value, std::ostream* out) {
+    *out << value.name;
+}
 
 class GhostExperienceTest : public ::testing::TestWithParam<GhostExperienceCase> {};
 

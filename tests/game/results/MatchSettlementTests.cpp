@@ -39,7 +39,8 @@ protected:
     GameSaveController& save() { return *GameSaveController::Instance(); }
     GameData& data() { return save().GData(); }
     GameData Stored() {
-        const auto read = hushvale::GameDataJson::Read(save().Store().GetString(std::string(GameSaveController::kSaveKey)));
+        const auto read =
+            hushvale::GameDataJson::Read(save().Store().GetString(std::string(GameSaveController::kSaveKey)));
         EXPECT_TRUE(read.data) << read.error;
         return read.data.value_or(GameData{});
     }
@@ -75,8 +76,9 @@ TEST_F(MatchSettlementTest, ASurvivorWinAddsTheExperienceBeforeTheFinishScreenHe
     EXPECT_EQ(heard->first.takeDamage, 44444);
     EXPECT_EQ(heard->second, 109) << "the finish screen reads the new experience";
     EXPECT_EQ(data().CurrentLevelExperience, 109);
-    EXPECT_EQ(data().lifeStoryRecord, (Counters{{"获胜总数", "1"}, {"伤害总数", "0"}, {"游玩局数总数", "1"},
-                                                {"游玩时间总数", "125"}}));
+    EXPECT_EQ(
+        data().lifeStoryRecord,
+        (Counters{{"获胜总数", "1"}, {"伤害总数", "0"}, {"游玩局数总数", "1"}, {"游玩时间总数", "125"}}));
     EXPECT_EQ(Stored(), data()) << "the match is saved at once";
     EXPECT_EQ(data().SpecialCoin, 0) << "coins wait for the finish screen";
 }
@@ -101,7 +103,8 @@ TEST_F(MatchSettlementTest, LifeStoryCountersAccumulateOverMatches) {
     EXPECT_EQ(data().GetLifeStoryRecord(StoryType::获胜总数), "1");
     EXPECT_EQ(data().GetLifeStoryRecord(StoryType::游玩局数总数), "2");
     EXPECT_EQ(data().GetLifeStoryRecord(StoryType::伤害总数), "1400");
-    EXPECT_EQ(data().GetLifeStoryRecord(StoryType::游玩时间总数), "00:02:05") << "the backward clock added nothing";
+    EXPECT_EQ(data().GetLifeStoryRecord(StoryType::游玩时间总数), "00:02:05")
+        << "the backward clock added nothing";
     EXPECT_EQ(data().TotalExperience, 109 + 54);
 }
 
@@ -116,8 +119,10 @@ TEST_F(MatchSettlementTest, AGhostMatchTellsTheFinishScreenFirstAndLeavesTheLife
     MatchSettlement::SettleGhostMatch(record, true);
 
     ASSERT_TRUE(heard);
-    EXPECT_EQ(heard->first, (GhostGameResult{.killNumber = 0, .outputDamage = 44444, .takeDamage = 0,
-                                             .earnSpecial = 40, .isMvp = true}));
+    EXPECT_EQ(
+        heard->first,
+        (GhostGameResult{
+            .killNumber = 0, .outputDamage = 44444, .takeDamage = 0, .earnSpecial = 40, .isMvp = true}));
     EXPECT_EQ(heard->second, 0) << "raised before the experience is added";
     EXPECT_EQ(data().TotalExperience, 110);
     EXPECT_TRUE(data().lifeStoryRecord.empty());
@@ -140,7 +145,9 @@ struct CreditCase {
     int balance;
     const char* earnedCounter;  // Brumble币总数 afterwards; null: never written
 };
-void PrintTo(const CreditCase& value, std::ostream* out) { *out << value.name; }
+void PrintTo(const CreditCase& value, std::ostream* out) {
+    *out << value.name;
+}
 
 class CreditTest : public MatchSettlementTest, public ::testing::WithParamInterface<CreditCase> {};
 
@@ -174,8 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CreditCase{"nothing_earned", 5, 0, true, 5, nullptr},
                       CreditCase{"a_debt_never_goes_below_zero", 30, -50, false, 0, nullptr},
                       CreditCase{"a_tripled_debt_never_goes_below_zero", 30, -20, true, 0, nullptr},
-                      CreditCase{"tripling_saturates", 0, kIntMax / 2, true, kIntMax,
-                                 "2147483647"}),
+                      CreditCase{"tripling_saturates", 0, kIntMax / 2, true, kIntMax, "2147483647"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MatchSettlementWithoutSaveTest, BooksNothingAndSaysWhyWhenTheSaveIsGone) {

@@ -31,8 +31,8 @@ constexpr int kGhostIdBase = 100;
 Stage StageWithGhosts(int id, int ghostCount) {
     Stage stage{.ID = id, .stageTimeMax = 60 * id, .ghostInfos = {}};
     for (int i = 0; i < ghostCount; ++i)
-        stage.ghostInfos.push_back({.charactorID = kGhostIdBase + i, .ghostConfigID = 1,
-                                    .difficulty = GhostAILevel::LevelHigh});
+        stage.ghostInfos.push_back(
+            {.charactorID = kGhostIdBase + i, .ghostConfigID = 1, .difficulty = GhostAILevel::LevelHigh});
     return stage;
 }
 
@@ -55,7 +55,9 @@ struct GhostCountCase {
     int entries;
     int ghostNum;
 };
-void PrintTo(const GhostCountCase& value, std::ostream* out) { *out << value.entries << " entries"; }
+void PrintTo(const GhostCountCase& value, std::ostream* out) {
+    *out << value.entries << " entries";
+}
 
 class GhostNumTest : public OneNightControllerTest, public ::testing::WithParamInterface<GhostCountCase> {};
 
