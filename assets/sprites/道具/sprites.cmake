@@ -210,4 +210,38 @@ set(ATLAS_SPRITES
   Survivor5_run_6.svg
   Survivor5_sleep_1.svg
   Survivor5_sleep_2.svg
+  Miss_1.svg
+  Miss_2.svg
+  Miss_3.svg
+  Miss_4.svg
+  Miss_5.svg
+  建造烟雾_1.svg
+  建造烟雾_2.svg
+  建造烟雾_3.svg
+  建造烟雾_4.svg
+  建造烟雾_5.svg
+  攻击白光.svg
+  猎梦者攻击门_1.svg
+  猎梦者攻击门_2.svg
+  猎梦者攻击门_3.svg
+  猎梦者攻击门_4.svg
+  猎梦者攻击门_5.svg
+  猎梦者狂暴_1.svg
+  猎梦者狂暴_2.svg
+  猎梦者狂暴_3.svg
+  猎梦者狂暴_4.svg
+  猎梦者狂暴_5.svg
+  猎梦者狂暴_6.svg
+  猎梦者震撼_1.svg
+  猎梦者震撼_2.svg
+  猎梦者震撼_3.svg
+  猎梦者震撼_4.svg
+  猎梦者震撼_5.svg
+  猎梦者震撼_6.svg
+  能量罩_1.svg
+  能量罩_2.svg
+  能量罩_3.svg
+  能量罩_4.svg
+  能量罩_5.svg
+  诱捕大网.svg
 )
