@@ -9,18 +9,30 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/ComponentRegistry.h"
+#include "game/ghosts/BaseGhostController.h"
 #include "game/match/GameResponse.h"
 #include "game/presentation/ViewCheckController.h"
 #include "game/world/LevelInfo.h"
 
 namespace hushvale {
+namespace {
+
+bool IsComputerGhost(const engine::GameObject& object) {
+    const auto* ghost = object.GetComponent<BaseGhostController>();
+    return ghost && !ghost->IsMine();
+}
+
+}  // namespace
+
 void CameraController::Register(engine::ComponentRegistry& registry) {
-    registry.Register<CameraController>("CameraController").Field("mainCamera", &CameraController::mainCamera);
+    registry.Register<CameraController>("CameraController")
+        .Field("mainCamera", &CameraController::mainCamera);
 }
 
 void CameraController::Awake() {
     if (!mainCamera.Get()) mainCamera = GetComponent<engine::Camera>();
-    if (!mainCamera.Get()) engine::Log::Error(gameObject().name() + ": CameraController has no camera to move");
+    if (!mainCamera.Get())
+        engine::Log::Error(gameObject().name() + ": CameraController has no camera to move");
     RefreshView();
     SubscribeMatch();
 }
@@ -43,7 +55,7 @@ void CameraController::SubscribeMatch() {
 
 void CameraController::UpdateLockViewCharactor(engine::Transform& target) {
     charactor = &target.gameObject();
-    isAIGhostView = false;
+    isAIGhostView = IsComputerGhost(target.gameObject());
 }
 
 void CameraController::ReleaseLockView() {

@@ -11,6 +11,7 @@
 #include "engine/resources/Instantiator.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
+#include "game/ghosts/BaseGhostController.h"
 #include "game/match/GameResponse.h"
 #include "game/presentation/CameraController.h"
 #include "game/presentation/ViewCheckController.h"
@@ -34,12 +35,14 @@ constexpr float kHalfHeight = 8.0f;  // units
 // On the 540 x 960 headless screen: half a view of 4.5 x 8 units, 60 pixels a unit.
 constexpr float kHalfWidth = kHalfHeight * 540.0f / 960.0f;
 constexpr float kPixelsPerUnit = 960.0f / (2.0f * kHalfHeight);
-constexpr MapLimits kLevelSized{.TopLimit = 33.0f, .BottomLimit = 0.0f, .LeftLimit = 0.0f, .RightLimit = 23.0f};
+constexpr MapLimits kLevelSized{
+    .TopLimit = 33.0f, .BottomLimit = 0.0f, .LeftLimit = 0.0f, .RightLimit = 23.0f};
 
 // The engine's Screen is process-wide; put it back for the next test.
 class ScopedScreenSize final {
 public:
-    ScopedScreenSize(int width, int height) : m_width(engine::Screen::width()), m_height(engine::Screen::height()) {
+    ScopedScreenSize(int width, int height)
+        : m_width(engine::Screen::width()), m_height(engine::Screen::height()) {
         engine::Screen::SetSize(width, height);
     }
     ~ScopedScreenSize() { engine::Screen::SetSize(m_width, m_height); }
@@ -49,6 +52,12 @@ public:
 private:
     int m_width;
     int m_height;
+};
+
+class StandInGhost final : public hushvale::BaseGhostController {
+public:
+    explicit StandInGhost(bool mine) { isMine = mine; }
+    void OnHurt(hushvale::RoomController*, float) override {}
 };
 
 class CameraControllerTest : public world_test::WorldTest {
@@ -114,6 +123,20 @@ TEST_F(CameraControllerTest, FollowsItsCharactorAfterEachFrameKeepingItsDepth) {
     MoveTo(target, {6.0f, -2.0f});
     Frames(1);
     ExpectAt(CameraPosition(), {6.0f, -2.0f});
+}
+
+TEST_F(CameraControllerTest, KnowsWhenItWatchesAComputerGhostUntilTheNextMatch) {
+    engine::GameObject& computer = Target({1.0f, 1.0f});
+    computer.AddComponent<StandInGhost>(false);
+    engine::GameObject& players = Target({2.0f, 2.0f});
+    players.AddComponent<StandInGhost>(true);
+
+    camera->UpdateLockViewCharactor(players.transform());
+    EXPECT_FALSE(camera->IsAIGhostView());
+    camera->UpdateLockViewCharactor(computer.transform());
+    EXPECT_TRUE(camera->IsAIGhostView());
+    GameResponse::OnBeforeStartGame.Raise();
+    EXPECT_FALSE(camera->IsAIGhostView());
 }
 
 TEST_F(CameraControllerTest, FollowingStaysInsideTheLimits) {
@@ -269,7 +292,8 @@ TEST_F(CameraControllerTest, ADoorIsHeardWhileTheViewCoversIt) {
 }
 
 TEST_F(CameraControllerTest, TheShippedMatchCameraComesWithItsViewZone) {
-    const auto found = engine::Resources::For(m_engine).Load<engine::Template>(CameraController::kTemplatePath);
+    const auto found =
+        engine::Resources::For(m_engine).Load<engine::Template>(CameraController::kTemplatePath);
     ASSERT_NE(found, nullptr);
     scene().Destroy(camera->gameObject());
     engine::GameObject* copy = engine::Instantiator::Instantiate(*found, scene());

@@ -47,8 +47,11 @@ protected:
         });
         m_heard.push_back(GameResponse::OnUserBeginMove.Subscribe([this] { ++begins; }));
         m_heard.push_back(GameResponse::OnUserEndMove.Subscribe([this] { ++ends; }));
-        m_heard.push_back(GameResponse::OnUserMove.Subscribe([this](float x, float y) { moves.push_back({x, y}); }));
-        const auto found = engine::Resources::For(m_engine).Load<engine::Template>(JoyController::kTemplatePath);
+        m_heard.push_back(GameResponse::OnUserMove.Subscribe([this](float x, float y) {
+            moves.push_back({x, y});
+        }));
+        const auto found =
+            engine::Resources::For(m_engine).Load<engine::Template>(JoyController::kTemplatePath);
         if (found) engine::Instantiator::Instantiate(*found, scene());
         joy = JoyController::Instance();
         Frames(1);
@@ -149,12 +152,11 @@ TEST_P(JoySteerTest, AMoveGivesAUnitDirectionAndTheKnobSitsAtItsRadius) {
     ExpectNear(StickOnScreen(), kTouchAt);  // the stick stays where the touch began
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, JoySteerTest,
-    ::testing::Values(SteerCase{"ANudge", {2.0f, 0.0f}, {1.0f, 0.0f}},
-                      SteerCase{"FarAcrossTheScreen", {0.0f, -650.0f}, {0.0f, -1.0f}},
-                      SteerCase{"Diagonal", {-30.0f, 40.0f}, {-0.6f, 0.8f}},
-                      SteerCase{"BackOnTheCentre", {0.0f, 0.0f}, {0.0f, 0.0f}}));
+INSTANTIATE_TEST_SUITE_P(Cases, JoySteerTest,
+                         ::testing::Values(SteerCase{"ANudge", {2.0f, 0.0f}, {1.0f, 0.0f}},
+                                           SteerCase{"FarAcrossTheScreen", {0.0f, -650.0f}, {0.0f, -1.0f}},
+                                           SteerCase{"Diagonal", {-30.0f, 40.0f}, {-0.6f, 0.8f}},
+                                           SteerCase{"BackOnTheCentre", {0.0f, 0.0f}, {0.0f, 0.0f}}));
 
 TEST_F(JoyControllerTest, AFingerRestingOnTheStickKeepsTheLastDirection) {
     Press(kTouchAt);

@@ -64,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
         ClampCase{"PastTheBottom", kWide, kPortraitView, {20.0f, -3.0f}, {20.0f, 8.0f}},
         ClampCase{"PastACorner", kWide, kPortraitView, {50.0f, 50.0f}, {35.5f, 22.0f}},
         ClampCase{"OnTheEdgeStays", kWide, kPortraitView, {35.5f, 8.0f}, {35.5f, 8.0f}},
-        ClampCase{"UnboundedHoldsNothing", MapLimits::Unbounded(), kPortraitView, {-1e6f, 1e6f}, {-1e6f, 1e6f}}));
+        ClampCase{
+            "UnboundedHoldsNothing", MapLimits::Unbounded(), kPortraitView, {-1e6f, 1e6f}, {-1e6f, 1e6f}}));
 
 class MapLimitsOfLevelTest : public world_test::WorldTest {
 protected:
