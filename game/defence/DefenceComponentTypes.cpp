@@ -6,6 +6,7 @@
 #include "game/defence/DianCiSpeedPropObj.h"
 #include "game/defence/DuanTouBulletObj.h"
 #include "game/defence/DuanTouProObj.h"
+#include "game/defence/EnergyHoodPropObj.h"
 #include "game/defence/FlyWeaponAttackCheck.h"
 #include "game/defence/FlyWeaponPropObj.h"
 #include "game/defence/FuZhouBulletObj.h"
@@ -32,6 +33,7 @@ void DefenceComponentTypes::Register(engine::ComponentRegistry& registry) {
     DuanTouProObj::Register(registry);
     FuZhouPropObj::Register(registry);
     TrapPropObj::Register(registry);
+    EnergyHoodPropObj::Register(registry);
     RepairPropObj::Register(registry);
     WatchTowerPropObj::Register(registry);
     LiziSpeedPropObj::Register(registry);

@@ -8,6 +8,7 @@ list(APPEND HV_GAME_SOURCES
   defence/DoorMarkPropObj.cpp
   defence/DuanTouBulletObj.cpp
   defence/DuanTouProObj.cpp
+  defence/EnergyHoodPropObj.cpp
   defence/FlyWeaponAttackCheck.cpp
   defence/FlyWeaponPropObj.cpp
   defence/FuZhouBulletObj.cpp

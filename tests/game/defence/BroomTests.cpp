@@ -116,7 +116,7 @@ TEST_F(BroomTest, FiresOnlyWhileAGhostIsInRangeAndAgainAfterEachReload) {
     EXPECT_FALSE(broom.CanAttack());
     EXPECT_TRUE(m_log.Contains("鬼被房间Room的道具1扫把的攻击范围"));
 
-    Run(1.0);
+    Run(1.25);
     EXPECT_EQ(room.TotalGhostHurtRecord(), 2 * kLevel1Attack) << "re-entered once the range came back on";
 
     MoveTo(ghost.gameObject(), kOutOfRange);

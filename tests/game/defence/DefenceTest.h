@@ -51,7 +51,8 @@ protected:
     // Steps with frames of `frameSeconds`.
     void Run(double seconds, double frameSeconds = kCoarseFrame);
 
-    static constexpr double kCoarseFrame = 0.05;
+    // A binary fraction: whole seconds of it add up exactly, so one-second counts end on time.
+    static constexpr double kCoarseFrame = 1.0 / 16.0;
     RoomController& room;
 };
 
