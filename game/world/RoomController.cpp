@@ -23,9 +23,16 @@
 #include "game/defence/BulletController.h"
 #include "game/defence/FlyWeaponPropObj.h"
 #include "game/defence/RepairPropObj.h"
+#include "game/economy/BedPropObj.h"
+#include "game/economy/BuildController.h"
+#include "game/economy/Game97PropObj.h"
+#include "game/economy/MinePropObj.h"
+#include "game/economy/RoomPurse.h"
 #include "game/match/EnumNames.h"
 #include "game/match/GameMain.h"
 #include "game/match/GameResponse.h"
+#include "game/presentation/FlyObjController.h"
+#include "game/survivors/AIBuildController.h"
 #include "game/world/CombatPowerTally.h"
 #include "game/world/DoorFrontObj.h"
 #include "game/world/DoorWayObj.h"
@@ -55,6 +62,7 @@ constexpr std::string_view kHighLightSprite = "选中3";
 constexpr std::string_view kCloseSound = "关门";
 constexpr int kPropOrder = static_cast<int>(TileLayer::PropLow);
 constexpr int kHighLightOrder = static_cast<int>(TileLayer::PropHigh2);
+constexpr int kFlyObjOrder = static_cast<int>(TileLayer::UI);
 // The door draws with the characters when the player walks a survivor, just below them otherwise.
 constexpr int kDoorGroupOrderForSurvivor = static_cast<int>(TileLayer::Charactor);
 constexpr int kDoorGroupOrderForGhost = kDoorGroupOrderForSurvivor - 1;
@@ -93,6 +101,8 @@ constexpr SpritePropClass kSpritePropClasses[] = {
     {PropType::UpLevelPlace, &AddProp<UpLevelPlaceObj>},
     {PropType::扫把, &AddProp<FlyWeaponPropObj>},
     {PropType::维修台, &AddProp<RepairPropObj>},
+    {PropType::游戏机, &AddProp<Game97PropObj>},
+    {PropType::铜矿, &AddProp<MinePropObj>},
 };
 
 std::string TemplatePathOf(PropType type) {
@@ -280,16 +290,22 @@ engine::GameObject* RoomController::CreateObjByTemplate(std::string_view templat
     return InstantiateAt(std::string(kPropTemplateFolder) + std::string(templateName), cell, layerOrder);
 }
 
-engine::GameObject* RoomController::InstantiateAt(const std::string& path, engine::Vector3 cell,
-                                                  int layerOrder) {
+engine::GameObject* RoomController::CloneAt(const std::string& path, engine::Vector3 cell) {
     const auto found = engine::Resources::For(engine()).Load<engine::Template>(path);
     if (!found) {
         engine::Log::Error(gameObject().name() + ": no template '" + path + "'");
         return nullptr;
     }
     engine::GameObject* copy = engine::Instantiator::Instantiate(*found, scene(), {.parent = &transform()});
-    if (auto* sprite = copy->GetComponent<engine::SpriteRenderer>()) sprite->SetSortingOrder(layerOrder);
     Place(*copy, cell);
+    return copy;
+}
+
+engine::GameObject* RoomController::InstantiateAt(const std::string& path, engine::Vector3 cell,
+                                                  int layerOrder) {
+    engine::GameObject* copy = CloneAt(path, cell);
+    if (!copy) return nullptr;
+    if (auto* sprite = copy->GetComponent<engine::SpriteRenderer>()) sprite->SetSortingOrder(layerOrder);
     copy->SetActive(true);
     return copy;
 }
@@ -335,6 +351,22 @@ RoomPropsObj* RoomController::CreateProp(PropType type, std::string_view spriteN
     }
     if (prop) ProcessEventObjs(*prop);
     return prop;
+}
+
+// The numbers hide themselves until they fly: the copy is not activated here.
+FlyObjController* RoomController::CreateFlyObj(std::string_view templatePath, std::string_view spriteName,
+                                               engine::Vector3 cell, int /*layerOrder*/) {
+    const std::string path(templatePath);
+    engine::GameObject* copy = CloneAt(path, cell);
+    if (!copy) return nullptr;
+    auto* display = copy->GetComponent<FlyObjController>();
+    if (!display) {
+        engine::Log::Error(gameObject().name() + ": the template '" + path + "' carries no FlyObjController");
+        scene().Destroy(*copy);
+        return nullptr;
+    }
+    display->Init(WorldSprites::Get(spriteName, AtlasType::UI), CentreOf(cell), kFlyObjOrder);
+    return display;
 }
 
 BulletController* RoomController::CreateBulletObj(std::string_view templatePath, std::string_view spriteName,
@@ -485,14 +517,34 @@ bool RoomController::RegisterCharactor(IRoomCharactor& survivor) {
     }
     GameResponse::OnRoomRegister.Raise(survivor.MatchCharactorID(), this);
     Go2Sleep();
-    // The survivor's build controller (the player's, or the computer's plan) joins the room here.
+    if (survivor.IsMine()) {
+        auto* builder = gameObject().AddComponent<BuildController>();
+        builder->Init(*this);
+        mBuildController = builder;
+    } else {
+        auto* plan = gameObject().AddComponent<AIBuildController>();
+        plan->Init(*this);
+        plan->StartBuild();
+        m_AIBuildController = plan;
+    }
     return true;
 }
 
+BuildController* RoomController::RoomBuildController() const {
+    const IRoomCharactor* survivor = AttachCharactor();
+    if (!survivor) return nullptr;
+    if (survivor->IsMine()) return mBuildController.Get();
+    const AIBuildController* plan = m_AIBuildController.Get();
+    return plan ? plan->RoomBuildController() : nullptr;
+}
+
 void RoomController::Go2Sleep() {
-    const RoomPropsObj* bed = bedObj.Get();
+    RoomPropsObj* bed = bedObj.Get();
     if (!bed || !bed->IsValid()) return;
-    // The bed shows its sleeper and starts paying here once beds have their own class.
+    if (auto* sleeper = dynamic_cast<BedPropObj*>(bed)) {
+        if (BaseCharactor* survivor = RoomPurse::Of(this)) sleeper->Go2Sleep(*survivor);
+        sleeper->StartMakeOutPut();
+    }
     OpenDoor(false, false);
 }
 
@@ -503,7 +555,8 @@ void RoomController::Clear() {
         place->Stop();
         if (RoomPropsObj* prop = place->TargetProp()) prop->Stop();
     }
-    // Building stops here too once rooms have build controllers.
+    if (AIBuildController* plan = m_AIBuildController.Get()) plan->StopBuild();
+    if (BuildController* builder = mBuildController.Get()) builder->StopBuild();
 }
 
 float RoomController::CalculateCommbatPower(float ghostTotalBlood, float ghostAttack) const {

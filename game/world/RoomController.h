@@ -23,6 +23,7 @@ struct TileCell;
 
 namespace hushvale {
 
+class AIBuildController;
 class BuildController;
 class BulletController;
 class DoorFrontObj;
@@ -162,6 +163,8 @@ private:
     void OnBuildPlace(engine::Vector3 cell) { CreateUpLevelPlace(cell); }
 
     void Place(engine::GameObject& object, engine::Vector3 cell);
+    // A copy of the template at `path`, placed at the cell; null, with an error line, without one.
+    engine::GameObject* CloneAt(const std::string& path, engine::Vector3 cell);
     engine::GameObject* InstantiateAt(const std::string& path, engine::Vector3 cell, int layerOrder);
     void MoveDoor(engine::Transform& door, bool open, bool force);
     engine::Vector3 DoorTarget(bool open) const;
@@ -195,6 +198,8 @@ private:
     std::unordered_map<engine::Vector3, engine::Handle<UpLevelPlaceObj>, engine::Vector3Hash> upLevelObjDict;
     engine::Handle<engine::GameObject> highLightObj;
     engine::Handle<engine::Component> attachCharactor;
+    engine::Handle<AIBuildController> m_AIBuildController;
+    engine::Handle<BuildController> mBuildController;
     std::vector<engine::Handle<TilePathObj>> attackPaths;
     engine::RoutineId forceCloseDoorRoutine = 0;
 };

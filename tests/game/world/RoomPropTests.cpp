@@ -88,8 +88,9 @@ TEST_F(RoomPropTest, APropWithASecondSpriteWearsItsHead) {
 }
 
 TEST_F(RoomPropTest, BadPropsAreRefusedWithAClearLine) {
-    EXPECT_EQ(room.CreateProp(PropType::铜矿, "1铜矿", kEmptyPlace, false), nullptr);
-    EXPECT_TRUE(m_log.Contains(engine::LogSeverity::Error, "no prop class for 铜矿"));
+    // The door comes from its template only.
+    EXPECT_EQ(room.CreateProp(PropType::铁门, "1铁门1", kEmptyPlace, false), nullptr);
+    EXPECT_TRUE(m_log.Contains(engine::LogSeverity::Error, "no prop class for 铁门"));
     EXPECT_EQ(room.CreatePropByTemplate(PropType::瞭望台, kEmptyPlace), nullptr);
     EXPECT_TRUE(m_log.Contains(engine::LogSeverity::Error, "Props/Special/瞭望台"));
 
@@ -200,9 +201,10 @@ float DoorTerm(float ghostAttack) {
     return kDoorBlood * 1.0625f / ghostAttack * 16.0f * 1.67f * 0.1f;
 }
 
+// The shipped bed pays 2 coins a tick at level 1.
+constexpr float kBedTerm = (0.5f * 2.0f + 0.8f * 0.0f) * 0.4f;
+
 TEST_F(RoomPropTest, CombatPowerOfADoorAndABedThatPaysTwoCoins) {
-    ListeningProp& bed = AddListener(room, kEmptyPlace);
-    bed.coins = 2.0f;
     const float expected = (0.5f * 2.0f + 0.8f * 0.0f) * 0.4f + (0.0f + DoorTerm(10.0f));
     EXPECT_FLOAT_EQ(room.CalculateCommbatPower(100.0f, 10.0f), expected);
 }
@@ -213,17 +215,16 @@ TEST_F(RoomPropTest, SpecialPropsCountAndDeadPropsDoNot) {
     ListeningProp& broken = AddListener(room, {1, 4, 0});
     broken.SetType(PropType::冰箱);
     broken.OnAttack(1.0f);
-    EXPECT_FLOAT_EQ(room.CalculateCommbatPower(100.0f, 10.0f), 0.2f * 2.0f + DoorTerm(10.0f));
+    EXPECT_FLOAT_EQ(room.CalculateCommbatPower(100.0f, 10.0f), 0.2f * 2.0f + (kBedTerm + DoorTerm(10.0f)));
 }
 
 TEST_F(RoomPropTest, AGhostWithoutBloodOrAttackAddsNoInfiniteTerm) {
-    AddListener(room, kEmptyPlace).coins = 2.0f;
     constexpr std::pair<float, float> kGhosts[] = {
         {0.0f, 0.0f}, {0.0f, 10.0f}, {100.0f, 0.0f}};  // blood, attack
     for (const auto& [blood, attack] : kGhosts) {
         const float power = room.CalculateCommbatPower(blood, attack);
         EXPECT_TRUE(std::isfinite(power)) << blood << " " << attack;
-        EXPECT_FLOAT_EQ(power, 0.4f + (attack > 0.0f ? DoorTerm(attack) : 0.0f));
+        EXPECT_FLOAT_EQ(power, kBedTerm + (attack > 0.0f ? DoorTerm(attack) : 0.0f));
     }
 }
 
