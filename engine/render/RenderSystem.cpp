@@ -138,8 +138,10 @@ void RenderSystem::RasterizeTexts(const CameraProjection& projection) {
     for (const PendingText& pending : m_texts) {
         const TextRenderer& text = *pending.text;
         QuadDraw& quad = m_quads[pending.quad];
-        const int pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize() * projection.pixelsPerUnit)));
-        const TextRun run = m_textRasterizer->Rasterize(text.text(), {.pixelSize = pixelSize, .bold = text.bold()});
+        const int pixelSize =
+            std::max(1, static_cast<int>(std::lround(text.fontSize() * projection.pixelsPerUnit)));
+        const TextRun run =
+            m_textRasterizer->Rasterize(text.text(), {.pixelSize = pixelSize, .bold = text.bold()});
         if (run.texture.IsNull()) {
             quad.color = Color::Clear();  // nothing to draw: DrawWorld skips it
             continue;

@@ -33,7 +33,8 @@ engine::Sequence FlyObjUI::BuildFlight() {
     engine::Sequence flight = engine::Tween::NewSequence();
     flight.Append(engine::Tween::Scale(icon, 1.0f, kGrowSeconds))
         .Append(engine::Tween::Scale(icon, 0.0f, kShrinkSeconds))
-        .Insert(0.0f, engine::Tween::LocalMoveY(icon, kRiseUnits, kGrowSeconds + kShrinkSeconds).SetRelative());
+        .Insert(0.0f,
+                engine::Tween::LocalMoveY(icon, kRiseUnits, kGrowSeconds + kShrinkSeconds).SetRelative());
     // Kept for the next flight rather than made again every second.
     flight.SetAutoKill(false);
     return flight;

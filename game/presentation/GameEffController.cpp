@@ -25,7 +25,8 @@ constexpr float kOneSecond = 1.0f;
 
 int GameEffController::CopiesFor(std::string_view effName) {
     if (effName.find(kAttackDoorMark) != std::string_view::npos) return kAttackDoorCopies;
-    if (effName.find(kShockMark) != std::string_view::npos || effName.find(kMissMark) != std::string_view::npos)
+    if (effName.find(kShockMark) != std::string_view::npos ||
+        effName.find(kMissMark) != std::string_view::npos)
         return kBurstCopies;
     return kDefaultCopies;
 }
@@ -45,15 +46,18 @@ void GameEffController::FillPool(EffPool& pool, const engine::Template& effect, 
     const std::string& name = effect.root().name;
     std::vector<EffCopy> list;
     for (int i = 0; i < copies; ++i) {
-        engine::GameObject* copy = engine::Instantiator::Instantiate(effect, scene(), {.parent = &transform()});
+        engine::GameObject* copy =
+            engine::Instantiator::Instantiate(effect, scene(), {.parent = &transform()});
         copy->SetActive(false);
         // Every copy is alike, so the first one tells.
         if (animated && !copy->GetComponent<engine::FrameAnimator>()) {
-            engine::Log::Error("GameEffController: the effect '" + name + "' has no FrameAnimator; it is left out");
+            engine::Log::Error("GameEffController: the effect '" + name +
+                               "' has no FrameAnimator; it is left out");
             scene().Destroy(*copy);
             return;
         }
-        if (auto* sprite = copy->GetComponent<engine::SpriteRenderer>()) sprite->SetSortingOrder(sortingOrder);
+        if (auto* sprite = copy->GetComponent<engine::SpriteRenderer>())
+            sprite->SetSortingOrder(sortingOrder);
         list.push_back({engine::Handle<engine::GameObject>(copy)});
     }
     pool[name] = std::move(list);
@@ -67,12 +71,14 @@ engine::FrameAnimator* GameEffController::PlayEff(std::string_view effName, engi
     if (second > 0) {
         StartHiding(*copy, HideAfter(copy->object, second));
     } else {
-        StartHiding(*copy, HideWhenPlayed(engine::Handle<engine::FrameAnimator>(animator), std::string(effName)));
+        StartHiding(*copy,
+                    HideWhenPlayed(engine::Handle<engine::FrameAnimator>(animator), std::string(effName)));
     }
     return animator;
 }
 
-engine::Transform* GameEffController::PlayStaticEff(std::string_view effName, engine::Vector3 pos, int second) {
+engine::Transform* GameEffController::PlayStaticEff(std::string_view effName, engine::Vector3 pos,
+                                                    int second) {
     EffCopy* copy = GetFreeEffObj(StaticEffObjDict, effName, pos);
     if (!copy) return nullptr;
     if (second > 0) StartHiding(*copy, HideAfter(copy->object, second));
@@ -104,7 +110,7 @@ size_t GameEffController::CountOf(const EffPool& pool, std::string_view effName)
 // A copy is busy while it is active itself: one following an object that is hidden is
 // still playing there, not free.
 GameEffController::EffCopy* GameEffController::GetFreeEffObj(EffPool& pool, std::string_view effName,
-                                                            engine::Vector3 pos) {
+                                                             engine::Vector3 pos) {
     const auto found = pool.find(effName);
     if (found == pool.end()) return nullptr;
     for (EffCopy& copy : found->second) {
@@ -125,7 +131,8 @@ void GameEffController::StartHiding(EffCopy& copy, engine::Routine hiding) {
     copy.hiding = StartRoutine(std::move(hiding));
 }
 
-engine::Routine GameEffController::HideWhenPlayed(engine::Handle<engine::FrameAnimator> animator, std::string state) {
+engine::Routine GameEffController::HideWhenPlayed(engine::Handle<engine::FrameAnimator> animator,
+                                                  std::string state) {
     engine::Wait started = engine::Wait::Until([animator, state] {
         const engine::FrameAnimator* played = animator.Get();
         return !played || played->IsName(state);

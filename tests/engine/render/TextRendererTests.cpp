@@ -77,12 +77,13 @@ TEST_F(TextRendererTest, WithoutARasterizerNothingIsDrawnButTheTextIsKept) {
 TEST_F(TextRendererTest, ALineSitsOnItsOriginByItsAlignmentAtTheCamerasScale) {
     m_system.SetTextRasterizer(&m_glyphs);
     TextRenderer& label = AddText("+5", {1, 0});  // (370, 480) px on the output
-    label.SetFontSize(0.3f);                        // 30 px: a 30 x 30 run
+    label.SetFontSize(0.3f);                      // 30 px: a 30 x 30 run
     struct Case {
         TextAlignment alignment;
         float left;  // px
     };
-    const Case cases[] = {{TextAlignment::Left, 370}, {TextAlignment::Center, 355}, {TextAlignment::Right, 340}};
+    const Case cases[] = {
+        {TextAlignment::Left, 370}, {TextAlignment::Center, 355}, {TextAlignment::Right, 340}};
     for (const Case& c : cases) {
         label.SetAlignment(c.alignment);
         DrawFrame();
@@ -134,8 +135,7 @@ TEST(TextRendererSdlTest, RealGlyphsReachTheOffscreenPicture) {
     const auto renderer = SdlRenderer::Offscreen(200, 100);
     ASSERT_TRUE(renderer);
     SdlTextRasterizer glyphs(*renderer);
-    if (glyphs.FontFile(FontFace::Latin).empty())
-        GTEST_SKIP() << "Noto Sans is not installed";
+    if (glyphs.FontFile(FontFace::Latin).empty()) GTEST_SKIP() << "Noto Sans is not installed";
     {
         Engine engine;
         RenderSystem& system = engine.AddService<RenderSystem>(engine, *renderer);
@@ -151,7 +151,8 @@ TEST(TextRendererSdlTest, RealGlyphsReachTheOffscreenPicture) {
     PixelImage picture;
     ASSERT_TRUE(renderer->ReadPixels(picture));
     int inked = 0;
-    for (size_t i = 0; i < picture.rgba.size(); i += PixelImage::kBytesPerPixel) inked += picture.rgba[i] > 128;
+    for (size_t i = 0; i < picture.rgba.size(); i += PixelImage::kBytesPerPixel)
+        inked += picture.rgba[i] > 128;
     // White glyphs 40 px high in the middle of a black picture.
     EXPECT_GT(inked, 100);
     EXPECT_LT(inked, 40 * 60);

@@ -68,7 +68,8 @@ TEST_F(BarTest, TheFillIsItsFractionOfTheFullWidthAndKeepsItsHeight) {
     ASSERT_NE(bar.BloodSprite()->sprite(), nullptr);
     ASSERT_NE(bar.BaseSprite(), nullptr);
     // Outside 0..1 the bar stays inside its frame rather than overflowing or mirroring.
-    const WidthCase cases[] = {{0.5f, 0.38f}, {1.0f, 0.76f}, {0.25f, 0.19f}, {0.0f, 0.0f}, {1.5f, 0.76f}, {-0.2f, 0.0f}};
+    const WidthCase cases[] = {{0.5f, 0.38f}, {1.0f, 0.76f}, {0.25f, 0.19f},
+                               {0.0f, 0.0f},  {1.5f, 0.76f}, {-0.2f, 0.0f}};
     for (const WidthCase& c : cases) {
         bar.SetPercent(c.percent);
         EXPECT_NEAR(FillWidth(), c.width, kTolerance) << c.percent;

@@ -40,14 +40,15 @@ struct PoolSize {
 
 TEST_F(EffectPoolTest, EveryShippedEffectHasItsPoolMadeAtBoot) {
     const PoolSize animated[] = {{"猎梦者攻击门", 5}, {"猎梦者震撼", 10}, {"Miss", 10},
-                                 {"猎梦者狂暴", 3},   {"能量罩", 3},     {"建造烟雾", 3}};
+                                 {"猎梦者狂暴", 3},   {"能量罩", 3},      {"建造烟雾", 3}};
     for (const PoolSize& pool : animated) {
         SCOPED_TRACE(pool.name);
         EXPECT_EQ(effects.EffCopyCount(pool.name), pool.copies);
         // Drawn over what they stand on.
         engine::FrameAnimator* shown = effects.PlayEff(pool.name, kAtDoor, 0);
         ASSERT_NE(shown, nullptr);
-        EXPECT_EQ(shown->GetComponent<engine::SpriteRenderer>()->sortingOrder(), GameEffController::kAnimatedOrder);
+        EXPECT_EQ(shown->GetComponent<engine::SpriteRenderer>()->sortingOrder(),
+                  GameEffController::kAnimatedOrder);
         EXPECT_EQ(shown->transform().position(), kAtDoor);
     }
     EXPECT_EQ(effects.StaticEffCopyCount("诱捕大网"), 1u);
