@@ -17,6 +17,7 @@
 #include "engine/routines/Wait.h"
 #include "framework/audio/QirMusicMgr.h"
 #include "game/data/ConfigController.h"
+#include "game/ghosts/GhostBloodController.h"
 #include "game/ghosts/GhostSelfTarget.h"
 #include "game/match/GameMain.h"
 #include "game/match/GameResponse.h"
@@ -73,6 +74,22 @@ engine::GameObject* BaseGhostController::Visual() const {
     return m_visual.Get();
 }
 
+GhostBloodController* BaseGhostController::HeadDisplay() const {
+    return mGhostBloodController.Get();
+}
+
+void BaseGhostController::SetBloodPercent(float percent) {
+    if (GhostBloodController* head = mGhostBloodController.Get()) head->SetBloodPercent(Fraction(percent));
+}
+
+void BaseGhostController::SetExpBloodPercent(float percent) {
+    if (GhostBloodController* head = mGhostBloodController.Get()) head->SetExpBloodPercent(Fraction(percent));
+}
+
+void BaseGhostController::SetGhostLevel(int newLevel) {
+    if (GhostBloodController* head = mGhostBloodController.Get()) head->SetGhostLevel(newLevel);
+}
+
 DoorPropObj* BaseGhostController::TargetDoor() const {
     RoomController* room = targetRoom.Get();
     return room ? dynamic_cast<DoorPropObj*>(room->DoorObj()) : nullptr;
@@ -92,9 +109,10 @@ void BaseGhostController::OnAttack(RoomController* hurtingRoom, float hurt) {
 bool BaseGhostController::TakeHurt(float hurt) {
     if (hurt <= 0.0f || isDeath) return false;
     if (!isSuper) blood -= hurt;
-    if (BloodPercent() <= 0.2f && m_selfTarget) {
+    if (BloodPercent() <= kBloodDangerPercent && m_selfTarget) {
         if (RoomController* room = targetRoom.Get()) room->OnGhostBloodDanger(*m_selfTarget);
     }
+    if (blood > 0.0f) SetBloodPercent(BloodPercent());
     return true;
 }
 
@@ -182,10 +200,14 @@ bool BaseGhostController::CanLevelUp() const {
 }
 
 void BaseGhostController::OnLevelUp(int newLevel) {
+    SetExpBloodPercent(0.0f);
     level = newLevel;
     FetchGhostInfo();
     recordAttackCount = 0;
-    if (level >= 2) GameResponse::OnGhostUpGradeEvent.Raise(level);
+    SetGhostLevel(level);
+    if (level < 2) return;
+    GameResponse::OnGhostUpGradeEvent.Raise(level);
+    SetBloodPercent(BloodPercent());
 }
 
 void BaseGhostController::LevelUp() {
@@ -200,6 +222,7 @@ void BaseGhostController::PlayLevelUpSound() const {
 
 void BaseGhostController::FullBlood() {
     blood = totalBlood;
+    SetBloodPercent(1.0f);
 }
 
 // One blow
@@ -246,9 +269,16 @@ engine::Routine BaseGhostController::CheckAttackEnd(std::function<void()> onComp
 
 void BaseGhostController::DoAttackAfter() {
     ++recordAttackCount;
-    if (CanLevelUp() && recordAttackCount >= mNextLevelGhostConfig.attck2Uplevel) {
-        OnLevelUp(level + 1);
-        PlayLevelUpSound();
+    if (!CanLevelUp()) {
+        // The table's last row: the ghost stays, its experience shown full.
+        SetExpBloodPercent(1.0f);
+    } else {
+        const int needed = mNextLevelGhostConfig.attck2Uplevel;
+        SetExpBloodPercent(needed > 0 ? static_cast<float>(recordAttackCount) / static_cast<float>(needed) : 1.0f);
+        if (recordAttackCount >= needed) {
+            OnLevelUp(level + 1);
+            PlayLevelUpSound();
+        }
     }
     if (isInMusicRange) PlaySound(kAttackSound);
 }
@@ -279,11 +309,21 @@ void BaseGhostController::UpdateMatchInfo(const MatchInfo& info) {
     DestroyVisual();
     const ConfigController* config = ConfigController::Instance();
     mGhostCharactorConfig = config ? config->GetGhostCharactor(info.Charactor_ConfigID) : nullptr;
-    if (!mGhostCharactorConfig) {
+    if (mGhostCharactorConfig)
+        BuildVisual();
+    else
         engine::Log::Error(gameObject().name() + ": no ghost look " + std::to_string(info.Charactor_ConfigID));
-        return;
-    }
-    BuildVisual();
+    InitGhostHeadUI();
+}
+
+void BaseGhostController::InitGhostHeadUI() {
+    mGhostBloodController = gameObject().GetComponentInChildren<GhostBloodController>(true);
+    GhostBloodController* head = mGhostBloodController.Get();
+    if (!head) return;
+    const GameMain* main = GameMain::Instance();
+    const bool showExperience =
+        main && main->mGameType == GameType::GhostMode && main->mLevelType == LevelType::Endless;
+    head->Init(level, showExperience);
 }
 
 void BaseGhostController::DestroyVisual() {

@@ -27,6 +27,7 @@ class Transform;
 namespace hushvale {
 
 class DoorPropObj;
+class GhostBloodController;
 class GhostSelfTarget;
 class RoomController;
 
@@ -44,6 +45,8 @@ public:
     static constexpr float kCrazySpeedFactor = 2.0f;
     static constexpr float kSlowDoorSpeedFactor = 0.8f;
     static constexpr float kBarbsFractionPerSecond = 0.01f;
+    // At or below this share of its blood the ghost's room hears of the danger.
+    static constexpr float kBloodDangerPercent = 0.2f;
     static constexpr int kCrazyShortSeconds = 3;
     static constexpr int kCrazyLongSeconds = 6;
     static constexpr int kCrazyLongFromLevel = 5;
@@ -111,6 +114,7 @@ public:
     GhostSelfTarget* SelfTarget() const;
     // The look's clone, animated by a frame animator or a skeletal animation; null before a look.
     engine::GameObject* Visual() const;
+    GhostBloodController* HeadDisplay() const;
 
 protected:
     // The authored fields of every ghost, for the concrete ghosts' registrations.
@@ -143,6 +147,11 @@ protected:
     bool CanLevelUp() const;
     DoorPropObj* TargetDoor() const;
     float DoorBloodPercent() const;
+
+    // The head display.
+    void SetBloodPercent(float percent);
+    void SetExpBloodPercent(float percent);
+    void SetGhostLevel(int newLevel);
 
     // Visual control.
     void PlayIdle();
@@ -193,6 +202,7 @@ protected:
     std::vector<engine::Vector3> newGhostRecoverPosList;
     engine::Handle<GhostSelfTarget> m_selfTarget;
     engine::Handle<engine::SkeletonAnimation> mSkeletonAnime;
+    engine::Handle<GhostBloodController> mGhostBloodController;
     bool isSkeletonAttackEnd = false;
     bool isDaoCiRunning = false;
     engine::RoutineId daociRoutine = 0;
@@ -204,6 +214,7 @@ private:
                           std::function<void()> onComplete = {});
     void DestroyVisual();
     void BuildVisual();
+    void InitGhostHeadUI();
     void PlayLevelUpSound() const;
 
     engine::Handle<engine::GameObject> m_visual;

@@ -8,6 +8,7 @@
 #include "game/economy/ATMPropObj.h"
 #include "game/economy/BedPropObj.h"
 #include "game/defence/DefenceComponentTypes.h"
+#include "game/ghosts/GhostComponentTypes.h"
 #include "game/presentation/AttackEffController.h"
 #include "game/presentation/BloodController.h"
 #include "game/presentation/CameraController.h"
@@ -54,6 +55,7 @@ void WorldComponentTypes::Register(engine::ComponentRegistry& registry) {
     BaseCharactor::Register(registry);
     PetCharactor::Register(registry);
     DefenceComponentTypes::Register(registry);
+    GhostComponentTypes::Register(registry);
 }
 
 }  // namespace hushvale
