@@ -7,6 +7,8 @@
 #include "app/demos/UiDemo.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/platform/FrameDriver.h"
@@ -22,6 +24,7 @@
 #include "framework/util/FontFallbackRasterizer.h"
 #include "game/data/LocalizationMgr.h"
 #include "game/data/LocalizationText.h"
+#include "game/match/GameLoad.h"
 #include "game/world/LevelDemo.h"
 
 namespace hushvale {
@@ -109,7 +112,8 @@ bool GameApp::DemoIsKnown() const {
     return false;
 }
 
-void GameApp::StartDemo(engine::Engine& engine) const {
+void GameApp::StartScene(engine::Engine& engine) const {
+    if (m_line.demo.empty()) engine.scene().CreateGameObject("GameLoad").AddComponent<GameLoad>();
     if (m_line.demo == UiDemo::kName) UiDemo::Create(engine.scene());
     if (m_line.demo == kLevelDemoName) LevelDemo::Build(engine);
 }
@@ -120,7 +124,7 @@ int GameApp::RunHeadless() {
     engine.AddService<engine::RenderSystem>(engine, renderer, engine::RenderSystemDef{kNightNavy});
     // The null renderer has no pixels to draw glyphs into, so texts measure and draw nothing.
     const UiLink ui = LinkUi(engine, nullptr);
-    StartDemo(engine);
+    StartScene(engine);
     engine::HeadlessDriver(engine).RunFrames(FramesOr(m_line.frames, kHeadlessDemoFrames));
     std::printf("hushvale: ran %llu frames headless (%.2f s of game time)\n",
                 static_cast<unsigned long long>(engine.time().frameCount()), engine.time().time());
@@ -136,7 +140,7 @@ int GameApp::RunScreenshot() {
     engine::Engine engine;
     engine.AddService<engine::RenderSystem>(engine, *renderer, engine::RenderSystemDef{kNightNavy});
     const UiLink ui = LinkUi(engine, &fonts);
-    StartDemo(engine);
+    StartScene(engine);
     engine::HeadlessDriver(engine).RunFrames(FramesOr(m_line.frames, kScreenshotFrames));
     engine::PixelImage image;
     if (!renderer->ReadPixels(image) || !engine::WritePng(image, m_line.screenshot)) {
@@ -159,7 +163,7 @@ int GameApp::RunWindowed() {
     engine::AudioDevice::Open(engine, {.backend = engine::AudioBackendKind::Mixer});
     engine.AddService<engine::RenderSystem>(engine, window.renderer(), engine::RenderSystemDef{kNightNavy});
     const UiLink ui = LinkUi(engine, &fonts);
-    StartDemo(engine);
+    StartScene(engine);
     engine::InteractiveDriver(engine, window).Run();
     return 0;
 }

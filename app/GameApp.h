@@ -39,7 +39,8 @@ private:
     int RunScreenshot();
     // Checks the demo's name before anything opens; a bad one is reported.
     bool DemoIsKnown() const;
-    void StartDemo(engine::Engine& engine) const;
+    // The game from its boot, or the demo asked for.
+    void StartScene(engine::Engine& engine) const;
 
     const CommandLine& m_line;
 };

@@ -38,6 +38,7 @@
 #include "game/data/LanguageTableFormat.h"
 #include "game/data/LocalizationMgr.h"
 #include "game/data/LocalizationText.h"
+#include "game/data/ResourceSources.h"
 
 namespace hushvale {
 namespace {
@@ -198,13 +199,6 @@ void AddLocalized(RectTransform& rect, const char* key, int fontSize, Color colo
     rect.gameObject().AddComponent<LocalizationText>()->SetKeyString(key);
 }
 
-std::optional<std::vector<std::byte>> ReadBytes(engine::Resources& resources, std::string_view path) {
-    const auto asset = resources.Load<engine::TextAsset>(path);
-    if (!asset) return std::nullopt;
-    const auto bytes = std::as_bytes(asset->bytes());
-    return std::vector<std::byte>(bytes.begin(), bytes.end());
-}
-
 std::string LanguageLineText(const LanguageTable& table, const LanguageLine& line) {
     std::string text = std::string("<b>") + line.name + "</b>";
     for (const char* key : kSampleKeys) {
@@ -244,8 +238,7 @@ void UiDemo::LoadAtlas() {
 }
 
 void UiDemo::LoadTexts() {
-    engine::Resources& resources = engine::Resources::For(engine());
-    LocalizationMgr::InitData([&resources](std::string_view path) { return ReadBytes(resources, path); });
+    LocalizationMgr::InitData(ResourceSources::Bytes(engine()));
 }
 
 engine::SpritePtr UiDemo::Sprite(const char* name) const {
@@ -282,8 +275,7 @@ void UiDemo::BuildLanguageLines(RectTransform& canvas) {
     rows.SetPadding({kLanguagePadding, kLanguagePadding, kLanguagePadding, kLanguagePadding});
     rows.SetControlChildWidth(true);
 
-    engine::Resources& resources = engine::Resources::For(engine());
-    const auto bytes = ReadBytes(resources, LocalizationMgr::kTablePath);
+    const auto bytes = ResourceSources::Bytes(engine())(LocalizationMgr::kTablePath);
     const LanguageTable table = LanguageTable::Read(
         bytes ? std::span<const std::byte>(*bytes) : std::span<const std::byte>{}, table_format::BuildId());
     for (const LanguageLine& line : kLanguages) {

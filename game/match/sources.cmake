@@ -11,3 +11,5 @@ list(APPEND HV_GAME_SOURCES
   match/MatchResultCalculator.cpp
   match/MatchSettlement.cpp
   match/OneNightController.cpp)
+list(APPEND HV_GAME_SOURCES
+  match/GameLoad.cpp)

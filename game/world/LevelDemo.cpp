@@ -13,12 +13,11 @@
 #include "engine/render/PngFile.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderer.h"
-#include "engine/resources/Resources.h"
-#include "engine/resources/TextAsset.h"
 #include "engine/tilemap/TiledMap.h"
 #include "framework/atlases/AtlasMgr.h"
 #include "framework/core/RoutineCtr.h"
 #include "game/data/ConfigController.h"
+#include "game/data/ResourceSources.h"
 #include "game/world/DoorWayObj.h"
 #include "game/world/LevelInfo.h"
 #include "game/world/LevelLoader.h"
@@ -93,10 +92,7 @@ engine::Routine BootLevel(engine::Engine& engine, engine::Handle<engine::Camera>
 engine::Routine LevelDemo::BootWorld(engine::Engine& engine) {
     co_yield framework::AtlasMgr::Instance()->Load();
     ConfigController& config = *ConfigController::Instance();
-    config.SetTextSource([&engine](std::string_view path) -> std::optional<std::string> {
-        const auto text = engine::Resources::For(engine).Load<engine::TextAsset>(path);
-        return text ? std::optional<std::string>(text->text()) : std::nullopt;
-    });
+    config.SetTextSource(ResourceSources::Texts(engine));
     config.LoadNow();
 }
 

@@ -1,0 +1,66 @@
+#include "game/match/GameLoad.h"
+
+#include "engine/anim/AnimationSprites.h"
+#include "engine/core/Engine.h"
+#include "engine/routines/Wait.h"
+#include "framework/atlases/AtlasMgr.h"
+#include "framework/audio/QirMusicMgr.h"
+#include "framework/templates/AtlasSpriteResolver.h"
+#include "framework/windows/UIManager.h"
+#include "framework/windows/placeholders/Panel_Main.h"
+#include "framework/windows/placeholders/PlaceholderWindows.h"
+#include "game/data/ConfigController.h"
+#include "game/data/GameSaveController.h"
+#include "game/data/LocalizationMgr.h"
+#include "game/data/ResourceSources.h"
+#include "game/match/GameMain.h"
+#include "game/presentation/GameEffController.h"
+#include "game/world/WorldComponentTypes.h"
+
+namespace hushvale {
+
+void GameLoad::Start() { StartRoutine(Boot()); }
+
+engine::Routine GameLoad::Boot() {
+    WorldComponentTypes::RegisterShared();
+    GameMain::Instance();
+    co_yield framework::AtlasMgr::Instance()->Load();
+    engine::AnimationSprites::For(engine()).SetResolver(&framework::AtlasSpriteResolver::Resolve);
+
+    ConfigController& config = *ConfigController::Instance();
+    config.SetTextSource(ResourceSources::Texts(engine()));
+    co_yield config.Load();
+    co_yield engine::Wait::NextFrame();
+
+    StartServices();
+    co_yield engine::Wait::NextFrame();
+    PreloadWindows();
+    co_yield engine::Wait::NextFrame();
+    StartAudioAndCameras();
+    co_yield engine::Wait::NextFrame();
+    OpenMainMenu();
+}
+
+void GameLoad::StartServices() {
+    GameSaveController::Instance();
+    LocalizationMgr::InitData(ResourceSources::Bytes(engine()));
+    LocalizationMgr::CheckSystemLanguage();
+    GameEffController::Instance();
+}
+
+void GameLoad::PreloadWindows() {
+    framework::PlaceholderWindows::EnsureRegistered();
+    if (framework::UIManager* ui = framework::UIManager::Instance()) {
+        framework::PlaceholderWindows::PreLoadBootWindows(*ui);
+    }
+}
+
+void GameLoad::StartAudioAndCameras() { framework::QirMusicMgr::Instance(); }
+
+void GameLoad::OpenMainMenu() {
+    if (framework::UIManager* ui = framework::UIManager::Instance()) ui->ShowWindow<framework::Panel_Main>();
+    m_finished = true;
+    OnBootFinished.Raise();
+}
+
+}  // namespace hushvale
