@@ -22,8 +22,9 @@ BulletController* BulletController::CreateFor(RoomPropsObj& owner, RoomControlle
                                               std::string_view templatePath) {
     const SingleProp* record = owner.CurrentSingleProp();
     const std::string sprite = record ? record->bullet.name : std::string();
-    if (sprite.empty()) engine::Log::Error(owner.PropName() + ": no bullet sprite for level " +
-                                           std::to_string(owner.Level()));
+    if (sprite.empty())
+        engine::Log::Error(owner.PropName() + ": no bullet sprite for level " +
+                           std::to_string(owner.Level()));
     return room.CreateBulletObj(templatePath, sprite, owner.TitlePos(), static_cast<int>(TileLayer::UI));
 }
 

@@ -28,7 +28,8 @@ public:
     static void Register(engine::ComponentRegistry& registry);
     // The pool of `owner`'s current level from the template at `templatePath`, at the
     // owner's cell; null, with an error line, when the template or its pool is missing.
-    static BulletController* CreateFor(RoomPropsObj& owner, RoomController& room, std::string_view templatePath);
+    static BulletController* CreateFor(RoomPropsObj& owner, RoomController& room,
+                                       std::string_view templatePath);
 
     // `layer` is kept for callers; bullets draw at the template's order.
     void Init(RoomController& room, engine::SpritePtr sprite, engine::Vector3 origin, int layer);

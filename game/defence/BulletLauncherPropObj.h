@@ -18,8 +18,8 @@ public:
     struct Rules {
         std::string_view bulletTemplate;
         RoomEventType firesOn;
-        float odds = 1.0f;    // a uniform value in 0..1 at or below it fires
-        int cdSeconds = 0;    // 0: no cooldown
+        float odds = 1.0f;  // a uniform value in 0..1 at or below it fires
+        int cdSeconds = 0;  // 0: no cooldown
     };
 
     BulletController* Bullets() const;

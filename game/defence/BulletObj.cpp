@@ -60,7 +60,11 @@ void BulletObj::PrepareAt(engine::Vector3 origin) {
     engine::Tween::KillTweensOf(gameObject());
     transform().SetLocalScale(engine::Vector3::One());
     transform().SetPosition(origin);
-    EnsureTrigger().SetEnabled(true);
+    SetTriggerOn(true);
+}
+
+void BulletObj::SetTriggerOn(bool on) {
+    EnsureTrigger().SetEnabled(on);
 }
 
 void BulletObj::Attack(RoomController* room, RoomPropsObj* from, engine::GameObject& aim, int damage) {
@@ -125,7 +129,7 @@ void BulletObj::OnHitGhost(BaseGhostController& ghost) {
     PlayHurtEff();
     DelayDestroy(kHitRecycleSeconds);
     if (RoomPropsObj* from = sender.Get(); from && room) room->OnBulletHitGhost(*from);
-    EnsureTrigger().SetEnabled(false);
+    SetTriggerOn(false);
 }
 
 void BulletObj::PlayHurtEff() {

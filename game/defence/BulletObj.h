@@ -64,6 +64,7 @@ protected:
     // A flying bullet touched the marker of a living ghost.
     virtual void OnHitGhost(BaseGhostController& ghost);
     void PlayHurtEff();
+    void SetTriggerOn(bool on);
     RoomController* AttachRoom() const;
     void SetFlying(bool flying) { attackFlag = flying; }
     void ShowSprite(bool shown);

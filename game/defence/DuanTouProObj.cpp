@@ -10,8 +10,8 @@ void DuanTouProObj::Register(engine::ComponentRegistry& registry) {
 
 DuanTouProObj::DuanTouProObj()
     : BulletLauncherPropObj(PropType::断头台, {.bulletTemplate = "UI/Prefabs/道具/DuanTouBulletController",
-                                             .firesOn = RoomEventType::OnGhostBloodDangerEvent,
-                                             .odds = 1.0f,
-                                             .cdSeconds = 20}) {}
+                                               .firesOn = RoomEventType::OnGhostBloodDangerEvent,
+                                               .odds = 1.0f,
+                                               .cdSeconds = 20}) {}
 
 }  // namespace hushvale

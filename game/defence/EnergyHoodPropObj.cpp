@@ -18,7 +18,8 @@ void EnergyHoodPropObj::Register(engine::ComponentRegistry& registry) {
 
 void EnergyHoodPropObj::OnRoomEventTrigger(engine::Component& /*sender*/, RoomEventType eventType) {
     if (eventType != RoomEventType::OnDoorBlood30PercentEvent) return;
-    if (const RoomController* room = m_roomCtr.Get()) OnBlood30Percent(dynamic_cast<DoorPropObj*>(room->DoorObj()));
+    if (const RoomController* room = m_roomCtr.Get())
+        OnBlood30Percent(dynamic_cast<DoorPropObj*>(room->DoorObj()));
 }
 
 // The shield runs on the door, so it ends 3 seconds later even when the hood is gone by then.

@@ -10,7 +10,8 @@
 namespace hushvale {
 
 void FlyWeaponAttackCheck::Register(engine::ComponentRegistry& registry) {
-    registry.Register<FlyWeaponAttackCheck>("FlyWeaponAttackCheck").Field("mFlyWeapon", &FlyWeaponAttackCheck::mFlyWeapon);
+    registry.Register<FlyWeaponAttackCheck>("FlyWeaponAttackCheck")
+        .Field("mFlyWeapon", &FlyWeaponAttackCheck::mFlyWeapon);
 }
 
 void FlyWeaponAttackCheck::Init(FlyWeaponPropObj& broom) {

@@ -91,7 +91,8 @@ void FlyWeaponPropObj::FetchAttackInfo() {
 void FlyWeaponPropObj::OnLevelUp(int /*newLevel*/) {
     FetchAttackInfo();
     BulletController* bullets = m_BulletController.Get();
-    if (bullets && m_singleProp) bullets->UpdateBulletInfo(WorldSprites::Get(m_singleProp->bullet.name, AtlasType::道具));
+    if (bullets && m_singleProp)
+        bullets->UpdateBulletInfo(WorldSprites::Get(m_singleProp->bullet.name, AtlasType::道具));
 }
 
 void FlyWeaponPropObj::OnRoomEventTrigger(engine::Component& /*sender*/, RoomEventType eventType) {
@@ -109,7 +110,8 @@ bool FlyWeaponPropObj::OnWeaponCatchGhost(BaseGhostController* ghost) {
     const std::string roomName = room ? room->gameObject().name() : std::string();
     engine::Log::Info("鬼被房间" + roomName + "的道具" + m_propName + "的攻击范围");
     AimHead(ghost->transform().position());
-    if (BulletController* bullets = m_BulletController.Get()) bullets->Attack(*this, ghost->gameObject(), attack);
+    if (BulletController* bullets = m_BulletController.Get())
+        bullets->Attack(*this, ghost->gameObject(), attack);
     PlayWeaponAnime();
     if (room) room->SetTotalGhostHurtRecord(room->TotalGhostHurtRecord() + attack);
     if (IsMusicSizeRange()) {

@@ -11,7 +11,7 @@ void FuZhouBulletObj::Register(engine::ComponentRegistry& registry) {
 
 void FuZhouBulletObj::OnHitGhost(BaseGhostController& ghost) {
     ghost.OnFreezySkillAttack(kFreezySeconds);
-    Trigger()->SetEnabled(false);  // one freeze per talisman
+    SetTriggerOn(false);  // one freeze per talisman
     Stop();
     PlayHurtEff();
     DelayDestroy(kFreezySeconds);

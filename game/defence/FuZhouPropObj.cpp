@@ -10,8 +10,8 @@ void FuZhouPropObj::Register(engine::ComponentRegistry& registry) {
 
 FuZhouPropObj::FuZhouPropObj()
     : BulletLauncherPropObj(PropType::符咒弹射器, {.bulletTemplate = "UI/Prefabs/道具/FuZhouBulletController",
-                                             .firesOn = RoomEventType::OnGhostSkillFreeEvent,
-                                             .odds = 0.3f,
-                                             .cdSeconds = 0}) {}
+                                                   .firesOn = RoomEventType::OnGhostSkillFreeEvent,
+                                                   .odds = 0.3f,
+                                                   .cdSeconds = 0}) {}
 
 }  // namespace hushvale

@@ -55,7 +55,8 @@ TEST_F(LauncherTest, LaunchersAreSpecialPropsWithTheirOwnBullets) {
         PropType type;
         const char* name;
     };
-    const Case cases[] = {{PropType::断头台, "断头台"}, {PropType::符咒弹射器, "符咒弹射器"}, {PropType::诱捕, "诱捕"}};
+    const Case cases[] = {
+        {PropType::断头台, "断头台"}, {PropType::符咒弹射器, "符咒弹射器"}, {PropType::诱捕, "诱捕"}};
     engine::Vector3 cell = kSupportCell;
     for (const Case& c : cases) {
         auto& launcher = static_cast<BulletLauncherPropObj&>(Build(c.type, cell));

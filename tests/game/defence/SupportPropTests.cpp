@@ -52,7 +52,8 @@ TEST_F(SupportPropTest, AWatchTowerWidensEveryBroomWhileItStands) {
     }
     tower.SetDeath(true);
     EXPECT_FLOAT_EQ(room.gunAttackRange, 0.0f);
-    for (FlyWeaponPropObj* each : {&broom, &other}) EXPECT_FLOAT_EQ(each->WeaponTrigger()->radius(), kLevel1Range);
+    for (FlyWeaponPropObj* each : {&broom, &other})
+        EXPECT_FLOAT_EQ(each->WeaponTrigger()->radius(), kLevel1Range);
 }
 
 TEST_F(SupportPropTest, AnAcceleratorAndACoilMakeTheBroomReloadInFourTicks) {
@@ -81,7 +82,8 @@ TEST_F(SupportPropTest, TheIceBoxAndTheBarbsMarkTheDoorWhileTheyStand) {
         PropType type;
         bool (DoorPropObj::*mark)() const;
     };
-    for (const Case c : {Case{PropType::冰箱, &DoorPropObj::IsSlow}, Case{PropType::倒刺, &DoorPropObj::IsAntiHurt}}) {
+    for (const Case c :
+         {Case{PropType::冰箱, &DoorPropObj::IsSlow}, Case{PropType::倒刺, &DoorPropObj::IsAntiHurt}}) {
         hushvale::RoomPropsObj& prop = Build(c.type, kSupportCell);
         EXPECT_TRUE((door.*c.mark)());
         prop.SetDeath(true);
