@@ -16,6 +16,7 @@
 #include "game/data/ConfigController.h"
 #include "game/match/GameResponse.h"
 #include "game/survivors/AICharactor.h"
+#include "game/survivors/CloneName.h"
 #include "game/survivors/KeyboardMoveInput.h"
 #include "game/survivors/MainCharactorController.h"
 #include "game/world/RoomController.h"
@@ -58,7 +59,7 @@ void BaseCharactor::OnDestroy() {
 void BaseCharactor::FindAnimations() {
     mAnimator = gameObject().GetComponentInChildren<engine::FrameAnimator>(true);
     if (engine::FrameAnimator* animator = mAnimator.Get()) {
-        idleName = animator->gameObject().name();
+        idleName = WithoutCloneSuffix(animator->gameObject().name());
         animator->Play(idleName);
     }
     mSkeletonAnime = gameObject().GetComponentInChildren<engine::SkeletonAnimation>(true);

@@ -19,19 +19,9 @@
 #include "engine/routines/Wait.h"
 #include "game/data/ConfigController.h"
 #include "game/data/MetaConfigs.h"
+#include "game/survivors/CloneName.h"
 
 namespace hushvale {
-namespace {
-
-constexpr std::string_view kCloneSuffix = "(Clone)";
-
-std::string WithoutCloneSuffix(std::string name) {
-    if (name.ends_with(kCloneSuffix)) name.resize(name.size() - kCloneSuffix.size());
-    return name;
-}
-
-}  // namespace
-
 void PetCharactor::Register(engine::ComponentRegistry& registry) {
     registry.Register<PetCharactor>("PetCharactor");
 }
