@@ -91,8 +91,9 @@ TEST_F(RoomPropTest, BadPropsAreRefusedWithAClearLine) {
     // The door comes from its template only.
     EXPECT_EQ(room.CreateProp(PropType::铁门, "1铁门1", kEmptyPlace, false), nullptr);
     EXPECT_TRUE(m_log.Contains(engine::LogSeverity::Error, "no prop class for 铁门"));
-    EXPECT_EQ(room.CreatePropByTemplate(PropType::瞭望台, kEmptyPlace), nullptr);
-    EXPECT_TRUE(m_log.Contains(engine::LogSeverity::Error, "Props/Special/瞭望台"));
+    // Every special prop has its template; a plain type has none.
+    EXPECT_EQ(room.CreatePropByTemplate(PropType::Base, kEmptyPlace), nullptr);
+    EXPECT_TRUE(m_log.Contains(engine::LogSeverity::Error, "Props/Special/Base"));
 
     RoomPropsObj* unknown = room.CreateProp(PropType::Base, "选中3", kEmptyPlace, false);
     ASSERT_NE(unknown, nullptr);
