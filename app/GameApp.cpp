@@ -89,6 +89,7 @@ GameApp::UiLink GameApp::LinkUi(engine::Engine& engine, engine::TextRasterizer* 
     link.pointerOverUi =
         input.SetPointerOverUiQuery([&events](int finger) { return events.IsPointerOverUI(finger); });
     if (auto* renderSystem = engine.GetService<engine::RenderSystem>()) {
+        renderSystem->SetTextRasterizer(rasterizer);
         link.drawing = renderSystem->AddOverlayPass(kUiPassOrder,
                                                     [&ui](engine::Renderer& renderer) { ui.Draw(renderer); });
     }

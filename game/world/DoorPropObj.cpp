@@ -15,6 +15,9 @@
 #include "game/data/ConfigController.h"
 #include "game/match/GameMain.h"
 #include "game/match/GameResponse.h"
+#include "game/presentation/AttackEffController.h"
+#include "game/presentation/BloodController.h"
+#include "game/presentation/GameEffController.h"
 #include "game/world/IRoomCharactor.h"
 #include "game/world/RoomController.h"
 #include "game/world/UpLevelPlaceObj.h"
@@ -28,6 +31,9 @@ constexpr float kTickSeconds = 1.0f;
 constexpr engine::Vector3 kRepairSwing{0.0f, 0.0f, 40.0f};  // degrees
 constexpr float kRepairSwingSeconds = 0.5f;
 constexpr int kRepairOrder = static_cast<int>(TileLayer::Top);
+constexpr int kBloodFillOrder = static_cast<int>(TileLayer::PropBlood) + 1;
+constexpr int kBloodFrameOrder = static_cast<int>(TileLayer::PropBlood);
+constexpr engine::Vector3 kBloodBarOffset{0.0f, 0.5f, 0.0f};
 
 }  // namespace
 
@@ -35,6 +41,8 @@ void DoorPropObj::Register(engine::ComponentRegistry& registry) {
     registry.Register<DoorPropObj>("DoorPropObj")
         .Field("mRepairObj", &DoorPropObj::mRepairObj)
         .Field("repairSecond", &DoorPropObj::repairSecond)
+        .Field("mBloodController", &DoorPropObj::mBloodController)
+        .Field("attackEffect", &DoorPropObj::attackEffect)
         .Field("hoodEffObj", &DoorPropObj::hoodEffObj)
         .Field("iceEffObj", &DoorPropObj::iceEffObj)
         .Field("anitHurObj", &DoorPropObj::anitHurObj);
@@ -43,7 +51,11 @@ void DoorPropObj::Register(engine::ComponentRegistry& registry) {
 void DoorPropObj::OnCreated() {
     RoomPropsObj::OnCreated();
     m_propType = PropType::铁门;
-    // The blood bar and the attack effect (BloodController, AttackEffController) join the door here.
+    PlaceBloodBar();
+    if (AttackEffController* flash = attackEffect.Get()) {
+        flash->transform().SetParent(&transform(), false);
+        flash->transform().SetLocalPosition({});
+    }
     OnLevelUp(1);
     if (engine::SpriteRenderer* repair = mRepairObj.Get()) {
         repair->SetSortingOrder(kRepairOrder);
@@ -73,12 +85,26 @@ void DoorPropObj::OnBloodChange(float newBlood) {
     const float capped = std::min(newBlood, totalBlood);
     if (capped == blood) return;
     blood = capped;
-    // The blood bar shows BloodPercent() while blood is above 0.
+    if (blood > 0.0f) ShowBloodBar();
 }
 
 void DoorPropObj::OnTotalBloodChange(float newTotalBlood) {
     blood = newTotalBlood;
     totalBlood = newTotalBlood;
+    if (blood > 0.0f) ShowBloodBar();
+}
+
+void DoorPropObj::PlaceBloodBar() {
+    BloodController* bar = mBloodController.Get();
+    if (!bar) return;
+    if (engine::SpriteRenderer* fill = bar->BloodSprite()) fill->SetSortingOrder(kBloodFillOrder);
+    if (engine::SpriteRenderer* frame = bar->BaseSprite()) frame->SetSortingOrder(kBloodFrameOrder);
+    bar->transform().SetParent(&transform(), false);
+    bar->transform().SetLocalPosition(kBloodBarOffset);
+}
+
+void DoorPropObj::ShowBloodBar() {
+    if (BloodController* bar = mBloodController.Get()) bar->SetPercent(BloodPercent());
 }
 
 void DoorPropObj::OnAttack(float attack) {
@@ -98,7 +124,9 @@ void DoorPropObj::OnAttack(float attack) {
     // The check reads the blood before this hit; listeners keep their own cooldown.
     if (totalBlood > 0.0f && before / totalBlood <= kWeakBloodFraction && room)
         room->OnDoorBlood30PercentTrigger(*this);
-    // The hit effect (GameEffController, "猎梦者攻击门") plays here once effects exist.
+    if (GameEffController* effects = GameEffController::Instance())
+        effects->PlayEff(kHitEffect, transform().position(), 0);
+    if (AttackEffController* flash = attackEffect.Get()) flash->Show();
     // A lethal blow that did not break the door left it to its revival: waiting at no
     // blood, or refilled already; the blow is not taken from the refilled door.
     if (!lethal) OnBloodChange(blood - attack);

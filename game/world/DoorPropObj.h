@@ -12,6 +12,9 @@ class SpriteRenderer;
 
 namespace hushvale {
 
+class AttackEffController;
+class BloodController;
+
 // The room's iron door, the one prop with blood. Ghosts break it; it heals by itself
 // once a survivor owns the room, can be repaired and shielded, and a level-up refills it.
 // The player's own door in the classic mode is offered a revival before it breaks.
@@ -64,6 +67,11 @@ private:
     engine::Routine ShieldFor(float seconds);
     static void ShowEffect(const engine::Handle<engine::GameObject>& effect, bool shown);
 
+    void PlaceBloodBar();
+    void ShowBloodBar();
+
+    engine::Handle<BloodController> mBloodController;
+    engine::Handle<AttackEffController> attackEffect;
     engine::Handle<engine::SpriteRenderer> mRepairObj;
     int repairSecond = kDefaultRepairSeconds;
     bool isProteced = false;

@@ -10,6 +10,7 @@
 #include "framework/audio/QirMusicMgr.h"
 #include "game/data/ConfigController.h"
 #include "game/match/GameMain.h"
+#include "game/presentation/GameEffController.h"
 #include "game/world/CombatPowerTally.h"
 #include "game/world/RoomController.h"
 #include "game/world/WorldLayers.h"
@@ -72,9 +73,10 @@ void RoomPropsObj::OnAttack(float attack) {
     SetDeath(true);
 }
 
-void RoomPropsObj::SetDeath(bool /*playDestroyEff*/) {
+void RoomPropsObj::SetDeath(bool playDestroyEff) {
     if (isDeath) return;
-    // The destruction effect (GameEffController) is played here once effects exist.
+    GameEffController* effects = playDestroyEff ? GameEffController::Instance() : nullptr;
+    if (effects) effects->PlayEff(kHitEffect, transform().position(), 0);
     if (auto* music = framework::QirMusicMgr::Instance()) music->PlaySound2D(kDestroySound);
     isDeath = true;
     scene().Destroy(gameObject());

@@ -27,6 +27,9 @@ struct SingleProp;
 // its first blow.
 class RoomPropsObj : public engine::Component, public IGhostTarget {
 public:
+    // A ghost's blow on a prop, and a prop broken by one.
+    static constexpr std::string_view kHitEffect = "猎梦者攻击门";
+
     static void Register(engine::ComponentRegistry& registry);
 
     // Stores the owning room and the prop's cell.
