@@ -172,15 +172,15 @@ bool AIBuildController::IsUnderCap(const PropConfig& prop) const {
     const int places = mBuildController->GetTotalPlaceNumber();
     const float share = places > 0 ? static_cast<float>(inRoom) / static_cast<float>(places) : 1.0f;
     switch (prop.propType) {
-    case PropType::游戏机:
-    case PropType::铜矿:
-        return share < kProducerShare;
-    case PropType::扫把:
-        return share < kBroomShare;
-    case PropType::维修台:
-        return inRoom <= kMostRepairBenches && share < kRepairBenchShare;
-    default:
-        return true;
+        case PropType::游戏机:
+        case PropType::铜矿:
+            return share < kProducerShare;
+        case PropType::扫把:
+            return share < kBroomShare;
+        case PropType::维修台:
+            return inRoom <= kMostRepairBenches && share < kRepairBenchShare;
+        default:
+            return true;
     }
 }
 
@@ -188,7 +188,8 @@ void AIBuildController::CollectBuildableProps() {
     mCanBuildProps.clear();
     for (const PropConfig* prop : mTotalOneLevelProps) {
         if (prop->propType == PropType::铁门 || prop->propType == PropType::小床) continue;
-        if (IsUnderCap(*prop) && mBuildController->CheckCondition(prop->Key(), 1)) mCanBuildProps.push_back(prop);
+        if (IsUnderCap(*prop) && mBuildController->CheckCondition(prop->Key(), 1))
+            mCanBuildProps.push_back(prop);
     }
 }
 
@@ -200,7 +201,8 @@ void AIBuildController::CollectUpgradablePlaces() {
         UpLevelPlaceObj* place = handle.Get();
         const RoomPropsObj* prop = place ? place->TargetProp() : nullptr;
         if (!prop || !config.GetSinglePropConfig(prop->PropName(), prop->Level() + 1)) continue;
-        if (mBuildController->CheckCondition(prop->PropName(), prop->Level() + 1)) mCanUpgradePlace.push_back(place);
+        if (mBuildController->CheckCondition(prop->PropName(), prop->Level() + 1))
+            mCanUpgradePlace.push_back(place);
     }
 }
 

@@ -17,8 +17,8 @@ namespace hushvale {
 // A computer-steered survivor: walks with the navigation agent among its children.
 class AICharactor final : public BaseCharactor {
 public:
-    static constexpr float kAgentSpeed = 2.0f;        // units per second
-    static constexpr float kArrivalDistance = 0.1f;   // units left to walk that count as there
+    static constexpr float kAgentSpeed = 2.0f;       // units per second
+    static constexpr float kArrivalDistance = 0.1f;  // units left to walk that count as there
 
     static void Register(engine::ComponentRegistry& registry);
 

@@ -75,7 +75,8 @@ void BaseCharactor::UpdateMatchInfo(const MatchInfo& info) {
     DestroyLook();
     mCharactorConfig = ConfigController::Instance()->GetCharactor(info.Charactor_ConfigID);
     if (!mCharactorConfig) {
-        engine::Log::Warning(gameObject().name() + ": no survivor look " + std::to_string(info.Charactor_ConfigID));
+        engine::Log::Warning(gameObject().name() + ": no survivor look " +
+                             std::to_string(info.Charactor_ConfigID));
         return;
     }
     m_charactorName = mCharactorConfig->uiSprite.name;
@@ -95,8 +96,9 @@ void BaseCharactor::DestroyLook() {
 }
 
 void BaseCharactor::CloneLook(const std::string& templatePath) {
-    const auto look = templatePath.empty() ? nullptr
-                                           : engine::Resources::For(engine()).Load<engine::Template>(templatePath);
+    const auto look = templatePath.empty()
+                          ? nullptr
+                          : engine::Resources::For(engine()).Load<engine::Template>(templatePath);
     if (!look) {
         engine::Log::Warning(gameObject().name() + ": no look template '" + templatePath + "'");
         return;

@@ -22,7 +22,8 @@ constexpr Axis kDown{Key::Down, Key::S, GamepadButton::DpadDown};
 constexpr Axis kUp{Key::Up, Key::W, GamepadButton::DpadUp};
 
 float Held(const engine::Input& input, const Axis& axis) {
-    return input.GetKey(axis.key) || input.GetKey(axis.altKey) || input.GetGamepadButton(axis.pad) ? 1.0f : 0.0f;
+    return input.GetKey(axis.key) || input.GetKey(axis.altKey) || input.GetGamepadButton(axis.pad) ? 1.0f
+                                                                                                   : 0.0f;
 }
 
 }  // namespace
@@ -32,7 +33,8 @@ void KeyboardMoveInput::Register(engine::ComponentRegistry& registry) {
 }
 
 engine::Vector2 KeyboardMoveInput::Direction(const engine::Input& input) {
-    const engine::Vector2 pressed{Held(input, kRight) - Held(input, kLeft), Held(input, kUp) - Held(input, kDown)};
+    const engine::Vector2 pressed{Held(input, kRight) - Held(input, kLeft),
+                                  Held(input, kUp) - Held(input, kDown)};
     const engine::Vector2 direction = pressed + input.leftStick();
     const float length = direction.Length();
     return length > 1.0f ? direction / length : direction;

@@ -35,8 +35,7 @@ void MainCharactorController::OnUserEndMove() {
 void MainCharactorController::OnUserMove(float h, float v) {
     if (!gameObject().activeInHierarchy()) return;
     const float stride = time().deltaTime() * Charactor_Speed;
-    const engine::Vector3 from = newMove ? newPos : transform().position();
-    newPos = from + engine::Vector3{h * stride, v * stride, 0.0f};
+    m_pendingStep += engine::Vector3{h * stride, v * stride, 0.0f};
     newMove = true;
     SetFlipX(h > 0.0f ? 1.0f : -1.0f);
 }
@@ -44,9 +43,18 @@ void MainCharactorController::OnUserMove(float h, float v) {
 void MainCharactorController::FixedUpdate() {
     if (!newMove) return;
     newMove = false;
-    const engine::Vector3 at = transform().position();
-    transform().SetPosition(
-        WalkableStep::Clamp(engine::NavigationService::Of(engine()), at, newPos, engine::kNavDefaultAgentRadius));
+    const engine::Vector3 from = transform().position();
+    const engine::Vector3 to = from + m_pendingStep;
+    m_pendingStep = {};
+    transform().SetPosition(WalkableStep::Clamp(engine::NavigationService::Of(engine()), from, to,
+                                                engine::kNavDefaultAgentRadius));
+}
+
+// A step heard before the survivor was hidden does not land when it comes back.
+void MainCharactorController::OnDisable() {
+    BaseCharactor::OnDisable();
+    newMove = false;
+    m_pendingStep = {};
 }
 
 }  // namespace hushvale

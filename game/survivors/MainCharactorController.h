@@ -27,11 +27,13 @@ public:
 protected:
     void Awake() override;
     void FixedUpdate() override;
+    void OnDisable() override;
 
 private:
     float Charactor_Speed = kDefaultSpeed;
     bool newMove = false;
-    engine::Vector3 newPos;  // world
+    // The step, not its end: the survivor may be placed anew before the step lands.
+    engine::Vector3 m_pendingStep;
 };
 
 }  // namespace hushvale

@@ -37,8 +37,8 @@ bool WalkableStep::Fits(const engine::NavigationService& nav, engine::Vector3 at
     return true;
 }
 
-engine::Vector3 WalkableStep::Clamp(const engine::NavigationService& nav, engine::Vector3 from, engine::Vector3 to,
-                                    float footRadius) {
+engine::Vector3 WalkableStep::Clamp(const engine::NavigationService& nav, engine::Vector3 from,
+                                    engine::Vector3 to, float footRadius) {
     if (!nav.HasGrid() || !Fits(nav, from, footRadius)) return to;
     const engine::Vector3 step = to - from;
     const int pieces = std::max(1, static_cast<int>(std::ceil(step.xy().Length() / kLongestPiece)));

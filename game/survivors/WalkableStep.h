@@ -17,8 +17,8 @@ public:
 
     // Where a walker at `from` ends up when it tries to go to `to`. Without a grid, or from a
     // place that does not fit (a walker put on a wall), every step is taken as it is.
-    static engine::Vector3 Clamp(const engine::NavigationService& nav, engine::Vector3 from, engine::Vector3 to,
-                                 float footRadius);
+    static engine::Vector3 Clamp(const engine::NavigationService& nav, engine::Vector3 from,
+                                 engine::Vector3 to, float footRadius);
     static bool Fits(const engine::NavigationService& nav, engine::Vector3 at, float footRadius);
 };
 

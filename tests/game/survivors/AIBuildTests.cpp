@@ -111,7 +111,8 @@ TEST_F(AIBuildTest, FreeBuildingWithNothingAffordableDoesNothing) {
 TEST_F(AIBuildTest, ABuildTaskInAFullRoomTakesAUseAndBuildsNothing) {
     RoomController& room = BuildRoom(world_test::YDoorRoom());
     AIBuildController& plan = ComputerRoom(room);
-    while (hushvale::UpLevelPlaceObj* place = Build(plan).FindEmptyPlace()) Build(plan).BuildPropInRoom(*place, kMine);
+    while (hushvale::UpLevelPlaceObj* place = Build(plan).FindEmptyPlace())
+        Build(plan).BuildPropInRoom(*place, kMine);
     const std::vector<AITaskConfig> tasks{BuildTask(kBroom, 2)};
     plan.LoadTasks(tasks);
     const std::vector<std::string> full = PropsIn(room);
@@ -201,13 +202,14 @@ TEST_P(PhaseSwitchTest, NeedsAMineTwoConsolesAndAStrongBedOrDoor) {
     EXPECT_EQ(plan.IsRandomPhase(), state.ready);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rooms, PhaseSwitchTest,
-    ::testing::Values(RoomState{"BedAtFive", 1, 2, 5, 1, true}, RoomState{"DoorAtSix", 1, 2, 1, 6, true},
-                      RoomState{"TwoMinesNoConsole", 2, 0, 1, 6, false},
-                      RoomState{"OneConsole", 1, 1, 5, 6, false}, RoomState{"NoMine", 0, 2, 5, 6, false},
-                      RoomState{"BedFourDoorFive", 1, 2, 4, 5, false}),
-    [](const ::testing::TestParamInfo<RoomState>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Rooms, PhaseSwitchTest,
+                         ::testing::Values(RoomState{"BedAtFive", 1, 2, 5, 1, true},
+                                           RoomState{"DoorAtSix", 1, 2, 1, 6, true},
+                                           RoomState{"TwoMinesNoConsole", 2, 0, 1, 6, false},
+                                           RoomState{"OneConsole", 1, 1, 5, 6, false},
+                                           RoomState{"NoMine", 0, 2, 5, 6, false},
+                                           RoomState{"BedFourDoorFive", 1, 2, 4, 5, false}),
+                         [](const ::testing::TestParamInfo<RoomState>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace survivor_test

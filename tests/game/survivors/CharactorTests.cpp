@@ -95,19 +95,16 @@ TEST_P(AttachRoomTest, IsRefusedAndLeavesBothAsTheyWere) {
 INSTANTIATE_TEST_SUITE_P(
     Refusals, AttachRoomTest,
     ::testing::Values(
-        Refusal{"TakenRoom", [](RoomController& room, engine::Scene&, BaseCharactor& other) {
-                    ASSERT_TRUE(other.AttachRoom(room));
-                }},
-        Refusal{"DestroyedBed",
-                [](RoomController& room, engine::Scene& scene, BaseCharactor&) {
-                    scene.Destroy(room.BedProp()->gameObject());
-                }},
-        Refusal{"DeadBed", [](RoomController& room, engine::Scene&, BaseCharactor&) { room.BedProp()->SetDeath(false); }},
-        Refusal{"HiddenDoor",
-                [](RoomController& room, engine::Scene&, BaseCharactor&) {
-                    room.DoorObj()->gameObject().SetActive(false);
-                }},
-        Refusal{"DeadDoor", [](RoomController& room, engine::Scene&, BaseCharactor&) { room.DoorObj()->SetDeath(false); }}),
+        Refusal{"TakenRoom", [](RoomController& room, engine::Scene&,
+                                BaseCharactor& other) { ASSERT_TRUE(other.AttachRoom(room)); }},
+        Refusal{"DestroyedBed", [](RoomController& room, engine::Scene& scene,
+                                   BaseCharactor&) { scene.Destroy(room.BedProp()->gameObject()); }},
+        Refusal{"DeadBed", [](RoomController& room, engine::Scene&,
+                              BaseCharactor&) { room.BedProp()->SetDeath(false); }},
+        Refusal{"HiddenDoor", [](RoomController& room, engine::Scene&,
+                                 BaseCharactor&) { room.DoorObj()->gameObject().SetActive(false); }},
+        Refusal{"DeadDoor", [](RoomController& room, engine::Scene&,
+                               BaseCharactor&) { room.DoorObj()->SetDeath(false); }}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return info.param.name; });
 
 TEST_F(CharactorTest, AttachRoomTakesAFreeRoomOnceAndNeverASecond) {
@@ -153,8 +150,8 @@ TEST_F(CharactorTest, ResetForgetsTheRoomAndThePurse) {
 
 TEST_F(CharactorTest, ResetTellsTheMatchScreenOnlyOfThePlayersPurse) {
     std::vector<std::pair<int, int>> heard;
-    const engine::Connection listening =
-        GameResponse::OnGameCoinChange.Subscribe([&](int coin, int power) { heard.emplace_back(coin, power); });
+    const engine::Connection listening = GameResponse::OnGameCoinChange.Subscribe(
+        [&](int coin, int power) { heard.emplace_back(coin, power); });
     MainCharactorController& player = SpawnPlayer(kFarAway);
     AICharactor& computer = SpawnComputer(kFarAway);
     player.SetCoin(12);
@@ -229,8 +226,8 @@ TEST_F(CharactorTest, OnlyARightwardStickFacesRight) {
     engine::SkeletonAnimation* skeleton = Skeleton(player);
     ASSERT_NE(skeleton, nullptr);
     const std::vector<std::pair<engine::Vector2, float>> stickThenScale{
-        {{1.0f, 0.0f}, 1.0f}, {{0.0f, 1.0f}, -1.0f}, {{0.2f, -0.9f}, 1.0f}, {{0.0f, -1.0f}, -1.0f},
-        {{-0.5f, 0.5f}, -1.0f}, {{0.0f, 0.0f}, -1.0f}};
+        {{1.0f, 0.0f}, 1.0f},   {{0.0f, 1.0f}, -1.0f},  {{0.2f, -0.9f}, 1.0f},
+        {{0.0f, -1.0f}, -1.0f}, {{-0.5f, 0.5f}, -1.0f}, {{0.0f, 0.0f}, -1.0f}};
     for (const auto& [stick, scale] : stickThenScale) {
         GameResponse::OnUserMove.Raise(stick.x, stick.y);
         EXPECT_EQ(skeleton->skeleton().scaleX(), scale) << stick.x << ", " << stick.y;
@@ -258,7 +255,8 @@ TEST_F(CharactorTest, AComputerSurvivorWalksToItsBedAndIsToldOnceOnArrival) {
     EXPECT_EQ(arrivals, 0);
     Seconds(6.0);
     EXPECT_EQ(arrivals, 1);
-    EXPECT_LT(engine::Vector3::Distance(survivor.transform().position(), bedFront), AICharactor::kArrivalDistance);
+    EXPECT_LT(engine::Vector3::Distance(survivor.transform().position(), bedFront),
+              AICharactor::kArrivalDistance);
 }
 
 TEST_F(CharactorTest, ANewDestinationDropsTheOldArrival) {

@@ -38,7 +38,8 @@ struct Cap {
     float share;
     int planned;
 };
-const std::vector<Cap> kCaps{{"1发霉游戏机", 0.1f, 2}, {"1铜矿", 0.1f, 1}, {"1扫把", 0.2f, 2}, {"维修台", 0.1f, 0}};
+const std::vector<Cap> kCaps{
+    {"1发霉游戏机", 0.1f, 2}, {"1铜矿", 0.1f, 1}, {"1扫把", 0.2f, 2}, {"维修台", 0.1f, 0}};
 
 struct Roomer {
     AICharactor* survivor;
@@ -61,7 +62,8 @@ protected:
         std::map<std::string, int> kinds;
         for (const std::string& prop : PropsIn(room)) ++kinds[prop];
         std::string text;
-        for (const auto& [prop, count] : kinds) text += " " + prop + (count > 1 ? " x" + std::to_string(count) : "");
+        for (const auto& [prop, count] : kinds)
+            text += " " + prop + (count > 1 ? " x" + std::to_string(count) : "");
         return text;
     }
 };
@@ -87,19 +89,22 @@ TEST_F(EconomyScenarioTest, FiveComputerSurvivorsBuildTheirWayToFreeBuildingWith
         RunFrames(static_cast<long>(kReportEvery / kFrameSeconds), kFrameSeconds);
         for (Roomer& roomer : roomers) {
             const auto* plan = roomer.room->GetComponent<AIBuildController>();
-            if (roomer.randomPhaseAt < 0.0 && plan && plan->IsRandomPhase()) roomer.randomPhaseAt = elapsed + kReportEvery;
+            if (roomer.randomPhaseAt < 0.0 && plan && plan->IsRandomPhase())
+                roomer.randomPhaseAt = elapsed + kReportEvery;
         }
     }
 
     for (const Roomer& roomer : roomers) {
         const RoomController& room = *roomer.room;
         const AICharactor& survivor = *roomer.survivor;
-        std::printf("Room%d (%zu places): student %d earned %d coins (holds %d coins, %d power); free building from %s\n"
-                    "  props:%s\n",
-                    room.RoomId + 1, room.UpLevelObjs().size(), survivor.CharactorID(), survivor.TotalCoin(),
-                    survivor.Coin(), survivor.Power(),
-                    roomer.randomPhaseAt < 0.0 ? "never" : (std::to_string(int(roomer.randomPhaseAt)) + " s").c_str(),
-                    Describe(room).c_str());
+        std::printf(
+            "Room%d (%zu places): student %d earned %d coins (holds %d coins, %d power); free building from "
+            "%s\n"
+            "  props:%s\n",
+            room.RoomId + 1, room.UpLevelObjs().size(), survivor.CharactorID(), survivor.TotalCoin(),
+            survivor.Coin(), survivor.Power(),
+            roomer.randomPhaseAt < 0.0 ? "never" : (std::to_string(int(roomer.randomPhaseAt)) + " s").c_str(),
+            Describe(room).c_str());
         SCOPED_TRACE(room.gameObject().name());
         EXPECT_EQ(survivor.AttachRoomCtr(), &room);
         EXPECT_GE(roomer.randomPhaseAt, 0.0) << "still on the task list after five minutes";
@@ -109,7 +114,8 @@ TEST_F(EconomyScenarioTest, FiveComputerSurvivorsBuildTheirWayToFreeBuildingWith
             EXPECT_LE(CountIn(room, cap.prop), most) << cap.prop;
         }
         for (const hushvale::PropConfig* prop : hushvale::ConfigController::Instance()->AllOneLevelProps) {
-            if (hushvale::GameMain::IsSpecialProp(prop->propType)) EXPECT_LE(CountIn(room, prop->Key()), 1) << prop->Key();
+            if (hushvale::GameMain::IsSpecialProp(prop->propType))
+                EXPECT_LE(CountIn(room, prop->Key()), 1) << prop->Key();
         }
     }
 }

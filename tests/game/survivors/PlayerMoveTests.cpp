@@ -20,8 +20,8 @@ using engine::Key;
 using hushvale::GameResponse;
 
 constexpr long kFramesPerSecond = 60;
-constexpr float kFoot = 0.15f;        // the survivor's half width, as the agents'
-constexpr float kLastStep = 0.05f;    // units: a frame's step at 2.5 units a second, rounded up
+constexpr float kFoot = 0.15f;      // the survivor's half width, as the agents'
+constexpr float kLastStep = 0.05f;  // units: a frame's step at 2.5 units a second, rounded up
 constexpr float kExact = 1e-3f;
 
 // In the fixture room (world_test::XDoorRoom): floor x 1..6, y 2..5 inside; the wall right
@@ -32,7 +32,7 @@ struct Move {
     engine::Vector2 from;
     std::vector<Key> keys;
     double seconds;
-    engine::Vector2 lowest;   // the survivor ends inside this box
+    engine::Vector2 lowest;  // the survivor ends inside this box
     engine::Vector2 highest;
 };
 
@@ -64,27 +64,88 @@ INSTANTIATE_TEST_SUITE_P(
     Walls, PlayerMoveTest,
     ::testing::Values(
         Move{"FreeFloorAtFullPace", {3.5f, 3.5f}, {Key::Left}, 0.4, {2.5f, 3.5f}, {2.5f, 3.5f}},
-        Move{"IntoTheRightWall", {5.5f, 3.5f}, {Key::D}, 1.0, {6.0f - kFoot - kLastStep, 3.5f}, {6.0f - kFoot, 3.5f}},
-        Move{"IntoTheTopWall", {3.5f, 4.5f}, {Key::Up}, 1.0, {3.5f, 5.0f - kFoot - kLastStep}, {3.5f, 5.0f - kFoot}},
-        Move{"IntoTheDesk", {2.5f, 3.5f}, {Key::A}, 1.0, {2.0f + kFoot, 3.5f}, {2.0f + kFoot + kLastStep, 3.5f}},
-        Move{"IntoTheBed", {3.5f, 4.5f}, {Key::Right}, 1.0, {4.0f - kFoot - kLastStep, 4.5f}, {4.0f - kFoot, 4.5f}},
+        Move{"IntoTheRightWall",
+             {5.5f, 3.5f},
+             {Key::D},
+             1.0,
+             {6.0f - kFoot - kLastStep, 3.5f},
+             {6.0f - kFoot, 3.5f}},
+        Move{"IntoTheTopWall",
+             {3.5f, 4.5f},
+             {Key::Up},
+             1.0,
+             {3.5f, 5.0f - kFoot - kLastStep},
+             {3.5f, 5.0f - kFoot}},
+        Move{"IntoTheDesk",
+             {2.5f, 3.5f},
+             {Key::A},
+             1.0,
+             {2.0f + kFoot, 3.5f},
+             {2.0f + kFoot + kLastStep, 3.5f}},
+        Move{"IntoTheBed",
+             {3.5f, 4.5f},
+             {Key::Right},
+             1.0,
+             {4.0f - kFoot - kLastStep, 4.5f},
+             {4.0f - kFoot, 4.5f}},
         // Pushed diagonally against the right wall, the survivor slides on along it at the
         // diagonal's upward pace (2.5 / sqrt 2 a second).
-        Move{"AlongTheRightWall", {5.5f, 2.5f}, {Key::Up, Key::Right}, 1.0, {6.0f - kFoot - kLastStep, 4.2f},
+        Move{"AlongTheRightWall",
+             {5.5f, 2.5f},
+             {Key::Up, Key::Right},
+             1.0,
+             {6.0f - kFoot - kLastStep, 4.2f},
              {6.0f - kFoot, 4.3f}},
-        Move{"IntoTheCorner", {5.5f, 4.5f}, {Key::W, Key::D}, 1.0, {6.0f - kFoot - kLastStep, 5.0f - kFoot - kLastStep},
+        Move{"IntoTheCorner",
+             {5.5f, 4.5f},
+             {Key::W, Key::D},
+             1.0,
+             {6.0f - kFoot - kLastStep, 5.0f - kFoot - kLastStep},
              {6.0f - kFoot, 5.0f - kFoot}},
-        Move{"OutThroughTheDoorWay", {2.5f, 2.5f}, {Key::Down}, 1.5, {2.5f, kFoot}, {2.5f, kFoot + kLastStep}},
-        Move{"IntoTheWallBesideTheDoorWay", {3.5f, 2.5f}, {Key::S}, 1.0, {3.5f, 2.0f + kFoot},
+        Move{
+            "OutThroughTheDoorWay", {2.5f, 2.5f}, {Key::Down}, 1.5, {2.5f, kFoot}, {2.5f, kFoot + kLastStep}},
+        Move{"IntoTheWallBesideTheDoorWay",
+             {3.5f, 2.5f},
+             {Key::S},
+             1.0,
+             {3.5f, 2.0f + kFoot},
              {3.5f, 2.0f + kFoot + kLastStep}}),
     [](const ::testing::TestParamInfo<Move>& info) { return info.param.name; });
+
+class PlacingTest : public SurvivorTest {};
+
+TEST_F(PlacingTest, AStepHeardBeforeThePlayerIsPlacedAnewLandsFromTheNewPlace) {
+    BuildRoom(world_test::XDoorRoom());
+    hushvale::MainCharactorController& player = SpawnPlayer({3.5f, 3.5f});
+    Frames(1);
+    GameResponse::OnUserMove.Raise(1.0f, 0.0f);  // the last frame's 1/60 s at 2.5 units a second
+    MoveTo(player.gameObject(), {1.5f, 2.5f});
+    Frames(1);
+    EXPECT_NEAR(player.transform().position().x, 1.5f + 2.5f / kFramesPerSecond, kExact);
+    EXPECT_NEAR(player.transform().position().y, 2.5f, kExact);
+}
+
+TEST_F(PlacingTest, AStepHeardBeforeThePlayerWasHiddenNeverLands) {
+    BuildRoom(world_test::XDoorRoom());
+    hushvale::MainCharactorController& player = SpawnPlayer({3.5f, 3.5f});
+    Frames(1);
+    GameResponse::OnUserMove.Raise(1.0f, 0.0f);
+    player.gameObject().SetActive(false);
+    Frames(2);
+    MoveTo(player.gameObject(), {1.5f, 2.5f});
+    player.gameObject().SetActive(true);
+    Frames(2);
+    EXPECT_NEAR(player.transform().position().x, 1.5f, kExact);
+}
 
 // What the joystick would have said, as the keys and the gamepad say it.
 class MoveNotificationTest : public SurvivorTest {
 protected:
     MoveNotificationTest()
         : m_begin(GameResponse::OnUserBeginMove.Subscribe([this] { heard.push_back("begin"); })),
-          m_move(GameResponse::OnUserMove.Subscribe([this](float h, float v) { moves.push_back({h, v}); })),
+          m_move(GameResponse::OnUserMove.Subscribe([this](float h, float v) {
+              moves.push_back({h, v});
+          })),
           m_end(GameResponse::OnUserEndMove.Subscribe([this] { heard.push_back("end"); })) {
         m_player = &SpawnPlayer({20.0f, -20.0f});
     }

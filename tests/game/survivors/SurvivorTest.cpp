@@ -22,7 +22,8 @@ namespace {
 constexpr int kRichPurse = 1'000'000;
 
 template <class T>
-T& Spawn(engine::Engine& engine, const std::string& path, engine::Vector2 at, const hushvale::MatchInfo& place) {
+T& Spawn(engine::Engine& engine, const std::string& path, engine::Vector2 at,
+         const hushvale::MatchInfo& place) {
     const auto found = engine::Resources::For(engine).Load<engine::Template>(path);
     EXPECT_TRUE(found) << path;
     engine::GameObject* copy = engine::Instantiator::Instantiate(*found, engine.scene());
@@ -61,7 +62,8 @@ hushvale::MatchInfo SurvivorTest::Place(int look, int charactorId, bool mine) {
 }
 
 hushvale::AICharactor& SurvivorTest::SpawnComputer(engine::Vector2 at, int look, int charactorId) {
-    return Spawn<hushvale::AICharactor>(m_engine, "CharactorPrefab/AICharactor", at, Place(look, charactorId, false));
+    return Spawn<hushvale::AICharactor>(m_engine, "CharactorPrefab/AICharactor", at,
+                                        Place(look, charactorId, false));
 }
 
 hushvale::MainCharactorController& SurvivorTest::SpawnPlayer(engine::Vector2 at, int look) {
@@ -73,7 +75,8 @@ void SurvivorTest::RunFrames(long frames, double frameSeconds) {
     // A frame is at most Time::kMaximumDeltaTime of real time; the time scale stretches it.
     const double scale = frameSeconds / engine::Time::kMaximumDeltaTime;
     m_engine.time().SetTimeScale(static_cast<float>(scale < 1.0 ? 1.0 : scale));
-    engine::HeadlessDriver(m_engine, scale < 1.0 ? frameSeconds : engine::Time::kMaximumDeltaTime).RunFrames(frames);
+    engine::HeadlessDriver(m_engine, scale < 1.0 ? frameSeconds : engine::Time::kMaximumDeltaTime)
+        .RunFrames(frames);
     m_engine.time().SetTimeScale(1.0f);
 }
 
