@@ -61,15 +61,18 @@ engine::Routine BuildController::RefreshUpLevelState() {
     }
 }
 
-bool BuildController::CheckCondition(std::string_view propName, int nowLevel, const ResultCallback& onResult) {
+bool BuildController::CheckCondition(std::string_view propName, int nowLevel,
+                                     const ResultCallback& onResult) {
     const SingleProp* record = FindRecord(propName, nowLevel);
     if (!record) {
-        engine::Log::Warning("没有找到该道具" + std::string(propName) + "等级" + std::to_string(nowLevel) + "的配置");
+        engine::Log::Warning("没有找到该道具" + std::string(propName) + "等级" + std::to_string(nowLevel) +
+                             "的配置");
         return false;
     }
     const LevelCondition& condition = record->condition;
     const RoomController* room = mRoomCtr.Get();
-    if (!condition.target.IsEmpty() && !(room && room->CheckContainProp(condition.target.name, condition.level))) {
+    if (!condition.target.IsEmpty() &&
+        !(room && room->CheckContainProp(condition.target.name, condition.level))) {
         if (onResult) onResult(PriceType::buildType, condition.target.name, condition.level);
         return false;
     }

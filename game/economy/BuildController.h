@@ -23,7 +23,8 @@ class UpLevelPlaceObj;
 class BuildController final : public engine::Component {
 public:
     // Called only when a check fails: why, and for a missing prerequisite its name and level.
-    using ResultCallback = std::function<void(PriceType priceType, const std::string& targetName, int targetLevel)>;
+    using ResultCallback =
+        std::function<void(PriceType priceType, const std::string& targetName, int targetLevel)>;
 
     void Init(RoomController& room);
     // May the room's survivor get the prop at that level now?
@@ -46,8 +47,8 @@ public:
     void StopBuild();
 
     // Every place filled through this controller, plus the bed's and the door's.
-    const std::unordered_map<engine::Vector3, engine::Handle<UpLevelPlaceObj>, engine::Vector3Hash>& FillPlaceObj()
-        const {
+    const std::unordered_map<engine::Vector3, engine::Handle<UpLevelPlaceObj>, engine::Vector3Hash>&
+    FillPlaceObj() const {
         return m_fillPlaceObj;
     }
 

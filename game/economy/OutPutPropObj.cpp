@@ -28,7 +28,8 @@ void OutPutPropObj::Init(RoomController& room, engine::Vector3 cell) {
 
 void OutPutPropObj::InitCommon() {
     ReadOutput();
-    if (earnCoinPerSecond > 0) mFlyObjController__Money = CreateDisplay(kCoinSprite, earnCoinPerSecond, tilePos);
+    if (earnCoinPerSecond > 0)
+        mFlyObjController__Money = CreateDisplay(kCoinSprite, earnCoinPerSecond, tilePos);
     if (earnPowerPerSecond <= 0) return;
     // Beside the coins, its numbers rise from one cell to the right.
     const engine::Vector3 shift{earnCoinPerSecond > 0 ? kPowerDisplayShift : 0.0f, 0.0f};
@@ -39,7 +40,8 @@ void OutPutPropObj::InitCommon() {
 
 FlyObjController* OutPutPropObj::CreateDisplay(std::string_view sprite, int number, engine::Vector3 cell) {
     RoomController* room = m_roomCtr.Get();
-    FlyObjController* display = room ? room->CreateFlyObj(kFlyTemplate, sprite, cell, kDisplayOrder) : nullptr;
+    FlyObjController* display =
+        room ? room->CreateFlyObj(kFlyTemplate, sprite, cell, kDisplayOrder) : nullptr;
     if (display) display->UpdateText(number);
     return display;
 }

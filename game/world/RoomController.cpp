@@ -97,12 +97,9 @@ struct SpritePropClass {
     RoomPropsObj* (*add)(engine::GameObject&);
 };
 constexpr SpritePropClass kSpritePropClasses[] = {
-    {PropType::Base, &AddProp<RoomPropsObj>},
-    {PropType::UpLevelPlace, &AddProp<UpLevelPlaceObj>},
-    {PropType::扫把, &AddProp<FlyWeaponPropObj>},
-    {PropType::维修台, &AddProp<RepairPropObj>},
-    {PropType::游戏机, &AddProp<Game97PropObj>},
-    {PropType::铜矿, &AddProp<MinePropObj>},
+    {PropType::Base, &AddProp<RoomPropsObj>},     {PropType::UpLevelPlace, &AddProp<UpLevelPlaceObj>},
+    {PropType::扫把, &AddProp<FlyWeaponPropObj>}, {PropType::维修台, &AddProp<RepairPropObj>},
+    {PropType::游戏机, &AddProp<Game97PropObj>},  {PropType::铜矿, &AddProp<MinePropObj>},
 };
 
 std::string TemplatePathOf(PropType type) {

@@ -22,7 +22,9 @@ constexpr engine::Vector2 kAcrossTheRoom{1.5f, 2.5f};
 
 class BedTest : public EconomyTest {
 protected:
-    BedTest() : room(BuildRoom(world_test::XDoorRoom())), bed(dynamic_cast<hushvale::BedPropObj&>(*room.BedProp())) {}
+    BedTest()
+        : room(BuildRoom(world_test::XDoorRoom())),
+          bed(dynamic_cast<hushvale::BedPropObj&>(*room.BedProp())) {}
 
     bool ButtonShown() const { return bed.Go2BedButton()->activeInHierarchy(); }
 

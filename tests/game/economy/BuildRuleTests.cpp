@@ -65,7 +65,8 @@ protected:
 TEST_F(BuildRuleTest, APrerequisiteComesBeforeAnyPrice) {
     PlayersRoom(10000, 10000);
     // The console needs the bed at level 2.
-    EXPECT_EQ(Check(kConsole, 1), std::make_pair(false, std::optional(Refusal{PriceType::buildType, kBed, 2})));
+    EXPECT_EQ(Check(kConsole, 1),
+              std::make_pair(false, std::optional(Refusal{PriceType::buildType, kBed, 2})));
     // The bed at level 5 needs the door at level 4.
     RaiseDoorTo(3);
     EXPECT_EQ(Check(kBed, 5), std::make_pair(false, std::optional(Refusal{PriceType::buildType, kDoor, 4})));
@@ -91,7 +92,8 @@ TEST_F(BuildRuleTest, CoinsAreTestedBeforePower) {
     };
     for (const Case& c : cases) {
         Purse(c.coins, c.power);
-        EXPECT_EQ(Check(kBed, 5), std::make_pair(c.allowed, c.refusal)) << c.coins << " coins, " << c.power << " power";
+        EXPECT_EQ(Check(kBed, 5), std::make_pair(c.allowed, c.refusal))
+            << c.coins << " coins, " << c.power << " power";
     }
 }
 

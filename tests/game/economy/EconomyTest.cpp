@@ -67,11 +67,12 @@ void EconomyTest::PatchConfig(const std::function<void(nlohmann::json&)>& patch)
     nlohmann::json baseConfig = nlohmann::json::parse(shipped->text());
     patch(baseConfig);
     hushvale::ConfigController& config = *hushvale::ConfigController::Instance();
-    config.SetTextSource([this, text = baseConfig.dump()](std::string_view path) -> std::optional<std::string> {
-        if (path == kBaseConfig) return text;
-        const auto asset = engine::Resources::For(m_engine).Load<engine::TextAsset>(path);
-        return asset ? std::optional<std::string>(asset->text()) : std::nullopt;
-    });
+    config.SetTextSource(
+        [this, text = baseConfig.dump()](std::string_view path) -> std::optional<std::string> {
+            if (path == kBaseConfig) return text;
+            const auto asset = engine::Resources::For(m_engine).Load<engine::TextAsset>(path);
+            return asset ? std::optional<std::string>(asset->text()) : std::nullopt;
+        });
     config.LoadNow();
 }
 

@@ -187,7 +187,7 @@ TEST_F(CashMachineTest, PaysTheLevelsOfTheBroomsThatHitAtItsNextTick) {
 
     m_room->OnBulletHitGhost(broom2);
     m_room->OnBulletHitGhost(broom3);
-    m_room->OnBulletHitGhost(other);             // no broom
+    m_room->OnBulletHitGhost(other);              // no broom
     m_room->OnDoorBlood30PercentTrigger(broom3);  // no hit
     EXPECT_EQ(atm->PendingCoins(), 5);
 
