@@ -5,5 +5,4 @@ list(APPEND HV_FRAMEWORK_SOURCES
   windows/UiComponentTypes.cpp
   windows/WindowBgMask.cpp
   windows/WindowDepth.cpp
-  windows/WindowDictionary.cpp
-  windows/placeholders/PlaceholderWindows.cpp)
+  windows/WindowDictionary.cpp)

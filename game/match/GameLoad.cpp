@@ -8,18 +8,20 @@
 #include "framework/templates/AtlasSpriteResolver.h"
 #include "framework/windows/UIManager.h"
 #include "framework/windows/placeholders/Panel_Main.h"
-#include "framework/windows/placeholders/PlaceholderWindows.h"
 #include "game/data/ConfigController.h"
 #include "game/data/GameSaveController.h"
 #include "game/data/LocalizationMgr.h"
 #include "game/data/ResourceSources.h"
+#include "game/match/BootWindows.h"
 #include "game/match/GameMain.h"
 #include "game/presentation/GameEffController.h"
 #include "game/world/WorldComponentTypes.h"
 
 namespace hushvale {
 
-void GameLoad::Start() { StartRoutine(Boot()); }
+void GameLoad::Start() {
+    StartRoutine(Boot());
+}
 
 engine::Routine GameLoad::Boot() {
     WorldComponentTypes::RegisterShared();
@@ -49,13 +51,13 @@ void GameLoad::StartServices() {
 }
 
 void GameLoad::PreloadWindows() {
-    framework::PlaceholderWindows::EnsureRegistered();
-    if (framework::UIManager* ui = framework::UIManager::Instance()) {
-        framework::PlaceholderWindows::PreLoadBootWindows(*ui);
-    }
+    BootWindows::EnsureRegistered();
+    if (framework::UIManager* ui = framework::UIManager::Instance()) BootWindows::PreLoad(*ui);
 }
 
-void GameLoad::StartAudioAndCameras() { framework::QirMusicMgr::Instance(); }
+void GameLoad::StartAudioAndCameras() {
+    framework::QirMusicMgr::Instance();
+}
 
 void GameLoad::OpenMainMenu() {
     if (framework::UIManager* ui = framework::UIManager::Instance()) ui->ShowWindow<framework::Panel_Main>();

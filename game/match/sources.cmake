@@ -13,3 +13,5 @@ list(APPEND HV_GAME_SOURCES
   match/OneNightController.cpp)
 list(APPEND HV_GAME_SOURCES
   match/GameLoad.cpp)
+list(APPEND HV_GAME_SOURCES
+  match/BootWindows.cpp)

@@ -13,7 +13,7 @@
 #include "framework/windows/placeholders/Panel_Main.h"
 #include "framework/windows/placeholders/Panel_Match.h"
 #include "framework/windows/placeholders/Panel_Stage.h"
-#include "framework/windows/placeholders/PlaceholderWindows.h"
+#include "game/match/BootWindows.h"
 #include "game/data/ConfigController.h"
 #include "game/match/OneNightController.h"
 
@@ -129,13 +129,13 @@ protected:
     static constexpr int kSettleFrames = 30;
 
     void SetUp() override {
-        framework::PlaceholderWindows::EnsureRegistered();
+        hushvale::BootWindows::EnsureRegistered();
         m_engine.AddService<engine::RenderSystem>(m_engine, m_renderer);
         framework::AtlasMgr& atlases = *framework::AtlasMgr::Instance();
         atlases.StartRoutine(atlases.Load());
         for (int frame = 0; frame < kSettleFrames && !atlases.isDone(); ++frame) m_engine.Step(kFrame);
         ASSERT_TRUE(atlases.isDone());
-        framework::PlaceholderWindows::PreLoadBootWindows(ui());
+        hushvale::BootWindows::PreLoad(ui());
         ui().ShowWindow<framework::Panel_Main>();
         ui().ShowWindow<framework::Panel_Stage>();
         Settle();

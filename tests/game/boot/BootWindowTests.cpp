@@ -13,9 +13,9 @@
 #include "framework/atlases/AtlasMgr.h"
 #include "framework/windows/UIManager.h"
 #include "framework/windows/WindowBgMask.h"
+#include "game/match/BootWindows.h"
 #include "framework/windows/placeholders/Panel_Main.h"
 #include "framework/windows/placeholders/Panel_Shop.h"
-#include "framework/windows/placeholders/PlaceholderWindows.h"
 
 namespace {
 
@@ -27,16 +27,16 @@ constexpr double kFrame = 1.0 / 60.0;
 constexpr int kAtlasLoadFrames = 10;
 
 // The shipped resources and atlases, with every boot window preloaded.
-class PlaceholderWindowTest : public ::testing::Test {
+class BootWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        framework::PlaceholderWindows::EnsureRegistered();
+        hushvale::BootWindows::EnsureRegistered();
         m_engine.AddService<engine::RenderSystem>(m_engine, m_renderer);
         framework::AtlasMgr& atlases = *framework::AtlasMgr::Instance();
         atlases.StartRoutine(atlases.Load());
         for (int frame = 0; frame < kAtlasLoadFrames && !atlases.isDone(); ++frame) m_engine.Step(kFrame);
         ASSERT_TRUE(atlases.isDone());
-        framework::PlaceholderWindows::PreLoadBootWindows(ui());
+        hushvale::BootWindows::PreLoad(ui());
     }
 
     UIManager& ui() { return *UIManager::Instance(); }
@@ -65,7 +65,7 @@ void PrintTo(const Placement& value, std::ostream* out) {
     *out << value.window;
 }
 
-class PlacementTest : public PlaceholderWindowTest, public ::testing::WithParamInterface<Placement> {};
+class PlacementTest : public BootWindowTest, public ::testing::WithParamInterface<Placement> {};
 
 TEST_P(PlacementTest, EachBootWindowSitsInItsLayerWithItsMask) {
     const Placement& expected = GetParam();
@@ -109,23 +109,23 @@ INSTANTIATE_TEST_SUITE_P(
                       Placement{"Panel_NetLoading", "Top3Root", UIWindowBgMaskMode::Normal, kClear}),
     [](const auto& info) { return std::string(info.param.window); });
 
-TEST_F(PlaceholderWindowTest, TheBootListIsPreloadedOnceWithoutAComplaint) {
-    EXPECT_EQ(Windows().size(), framework::PlaceholderWindows::kBootWindowCount);
-    framework::PlaceholderWindows::PreLoadBootWindows(ui());
-    EXPECT_EQ(Windows().size(), framework::PlaceholderWindows::kBootWindowCount);
+TEST_F(BootWindowTest, TheBootListIsPreloadedOnceWithoutAComplaint) {
+    EXPECT_EQ(Windows().size(), hushvale::BootWindows::kCount);
+    hushvale::BootWindows::PreLoad(ui());
+    EXPECT_EQ(Windows().size(), hushvale::BootWindows::kCount);
     EXPECT_EQ(m_log.Count(engine::LogSeverity::Warning), 0u);
     EXPECT_EQ(m_log.Count(engine::LogSeverity::Error), 0u);
     EXPECT_TRUE(ui().GetAllShownWindows().empty());
 }
 
-TEST_F(PlaceholderWindowTest, EveryImageOfEveryTemplateHasItsSprite) {
+TEST_F(BootWindowTest, EveryImageOfEveryTemplateHasItsSprite) {
     for (Qir_AWindow* window : Windows()) {
         for (engine::Image* image : window->gameObject().GetComponentsInChildren<engine::Image>(true))
             EXPECT_NE(image->sprite(), nullptr) << window->className() << "/" << image->gameObject().name();
     }
 }
 
-TEST_F(PlaceholderWindowTest, TheMainMenuShowsOnTopAfterTheBootPreload) {
+TEST_F(BootWindowTest, TheMainMenuShowsOnTopAfterTheBootPreload) {
     auto* main = ui().ShowWindow<framework::Panel_Main>();
     ASSERT_NE(main, nullptr);
     EXPECT_TRUE(main->gameObject().activeSelf());

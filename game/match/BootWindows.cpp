@@ -1,0 +1,89 @@
+#include "game/match/BootWindows.h"
+
+#include "engine/resources/ComponentRegistry.h"
+#include "framework/core/TypeName.h"
+#include "framework/windows/UIManager.h"
+#include "framework/windows/placeholders/Panel_AngelShieldPop.h"
+#include "framework/windows/placeholders/Panel_Finish.h"
+#include "framework/windows/placeholders/Panel_Game.h"
+#include "framework/windows/placeholders/Panel_GhostProp.h"
+#include "framework/windows/placeholders/Panel_GhostSkill.h"
+#include "framework/windows/placeholders/Panel_GhostUnLockTip.h"
+#include "framework/windows/placeholders/Panel_GhostUpgradePop.h"
+#include "framework/windows/placeholders/Panel_LifeStory.h"
+#include "framework/windows/placeholders/Panel_Main.h"
+#include "framework/windows/placeholders/Panel_Match.h"
+#include "framework/windows/placeholders/Panel_NetError.h"
+#include "framework/windows/placeholders/Panel_NetLoading.h"
+#include "framework/windows/placeholders/Panel_OnlineExitGame.h"
+#include "framework/windows/placeholders/Panel_OnlineKilledGame.h"
+#include "framework/windows/placeholders/Panel_Pause.h"
+#include "framework/windows/placeholders/Panel_RebirthPop.h"
+#include "framework/windows/placeholders/Panel_Shop.h"
+#include "framework/windows/placeholders/Panel_Stage.h"
+#include "framework/windows/placeholders/Panel_Tip.h"
+#include "framework/windows/placeholders/Panel_WatchAd2UnLockGhost.h"
+#include "framework/windows/placeholders/Panel_WatchAd2UnLockOnline.h"
+
+namespace hushvale {
+namespace {
+
+// A screen joins here by its own class once it replaces its placeholder.
+using framework::Panel_AngelShieldPop;
+using framework::Panel_Finish;
+using framework::Panel_Game;
+using framework::Panel_GhostProp;
+using framework::Panel_GhostSkill;
+using framework::Panel_GhostUnLockTip;
+using framework::Panel_GhostUpgradePop;
+using framework::Panel_LifeStory;
+using framework::Panel_Main;
+using framework::Panel_Match;
+using framework::Panel_NetError;
+using framework::Panel_NetLoading;
+using framework::Panel_OnlineExitGame;
+using framework::Panel_OnlineKilledGame;
+using framework::Panel_Pause;
+using framework::Panel_RebirthPop;
+using framework::Panel_Shop;
+using framework::Panel_Stage;
+using framework::Panel_Tip;
+using framework::Panel_WatchAd2UnLockGhost;
+using framework::Panel_WatchAd2UnLockOnline;
+
+template <class... Windows>
+struct WindowList {
+    static constexpr size_t kCount = sizeof...(Windows);
+
+    static void Register(engine::ComponentRegistry& registry) {
+        (registry.Register<Windows>(framework::TypeName<Windows>()), ...);
+    }
+    static void PreLoad(framework::UIManager& manager) { (manager.PreLoadWindow<Windows>(), ...); }
+};
+
+using BootList = WindowList<Panel_Main, Panel_Game, Panel_Match, Panel_Finish, Panel_Shop, Panel_Tip,
+                            Panel_NetError, Panel_Pause, Panel_OnlineExitGame, Panel_OnlineKilledGame,
+                            Panel_LifeStory, Panel_WatchAd2UnLockOnline, Panel_GhostSkill, Panel_GhostProp,
+                            Panel_WatchAd2UnLockGhost, Panel_GhostUnLockTip, Panel_Stage, Panel_RebirthPop,
+                            Panel_AngelShieldPop, Panel_GhostUpgradePop, Panel_NetLoading>;
+static_assert(BootList::kCount == BootWindows::kCount);
+
+}  // namespace
+
+void BootWindows::Register(engine::ComponentRegistry& registry) {
+    BootList::Register(registry);
+}
+
+void BootWindows::EnsureRegistered() {
+    static const bool registered = [] {
+        Register(engine::ComponentRegistry::Shared());
+        return true;
+    }();
+    (void)registered;
+}
+
+void BootWindows::PreLoad(framework::UIManager& manager) {
+    BootList::PreLoad(manager);
+}
+
+}  // namespace hushvale
