@@ -7,6 +7,7 @@
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
+#include "game/data/ConfigController.h"
 #include "game/ghosts/GhostBloodController.h"
 #include "game/match/GameMain.h"
 #include "game/match/GameResponse.h"
@@ -188,6 +189,29 @@ TEST_F(GhostBaseTest, WaitingOutNoFreezeEndsAtOnce) {
     ProbeGhost& ghost = SpawnProbe();
     engine::Routine wait = ghost.CheckIsFreezy();
     EXPECT_FALSE(wait.MoveNext());
+}
+
+TEST_F(GhostBaseTest, ABlowEndsEvenAtATableSpeedOfZero) {
+    UseTables({Row(1, 1000, 40, 0.0f, 0), Row(2, 1200, 50, 0.0f, 3)});
+    ProbeGhost& ghost = SpawnProbe();
+    ghost.DoAttackBefore();
+    EXPECT_GT(ghost.AttackAnimationSpeed(), 0.0f);
+    bool ended = false;
+    Run(ghost, ghost.CheckAttackEnd([&ended] { ended = true; }), 10.0);
+    EXPECT_TRUE(ended);
+}
+
+TEST_F(GhostBaseTest, ABlowWithoutALookStillTakesAFrame) {
+    constexpr int kLookWithoutAnimation = 3;
+    hushvale::ConfigController::Instance()->config->__GhostCharactorDatas[kLookWithoutAnimation - 1].animator.clear();
+    ProbeGhost& ghost = SpawnProbe(kLookWithoutAnimation);
+    EXPECT_EQ(ghost.Visual(), nullptr);
+    bool ended = false;
+    engine::Routine blow = ghost.CheckAttackEnd([&ended] { ended = true; });
+    EXPECT_TRUE(blow.MoveNext());
+    EXPECT_FALSE(ended);
+    EXPECT_FALSE(blow.MoveNext());
+    EXPECT_TRUE(ended);
 }
 
 class BarbsTest : public GhostBaseTest {
