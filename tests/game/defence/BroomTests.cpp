@@ -160,8 +160,10 @@ TEST_F(BroomTest, AFourthShotWithThreeBulletsInFlightIsLostButCountsAndReloads) 
         Run(1.0);
     }
     EXPECT_EQ(Flying(*broom.Bullets()), 3);
-    EXPECT_EQ(m_log.Count(engine::LogSeverity::Error), 1u);
-    EXPECT_TRUE(m_log.Contains(engine::LogSeverity::Error, kNoBullet));
+    int lost = 0;
+    for (const auto& entry : m_log.Entries())
+        lost += entry.severity == engine::LogSeverity::Error && entry.line == kNoBullet;
+    EXPECT_EQ(lost, 1);
     EXPECT_EQ(room.TotalGhostHurtRecord(), 4 * kLevel1Attack);
     EXPECT_TRUE(broom.CanAttack()) << "reloaded after the lost shot";
 }

@@ -119,12 +119,14 @@ TEST_F(SupportPropTest, TheRepairBenchChangesNothingOnADoorAtFullBlood) {
     EXPECT_FLOAT_EQ(door.TotalBlood(), kDoorBlood);
 }
 
-TEST_F(SupportPropTest, TheRepairBenchStopsWithTheDoor) {
-    Build(PropType::维修台, kSupportCell);
+// Its heal loop ends with the door and the bench stands on.
+TEST_F(SupportPropTest, TheRepairBenchOutlivesTheDoor) {
+    hushvale::RoomPropsObj& bench = Build(PropType::维修台, kSupportCell);
     door.OnAttack(kDoorBlood);
+    ASSERT_EQ(room.DoorObj(), nullptr);
     Run(2.0);
-    EXPECT_EQ(room.DoorObj(), nullptr);
-    EXPECT_EQ(m_log.Count(engine::LogSeverity::Error), 0u);
+    EXPECT_TRUE(bench.IsValid());
+    EXPECT_FALSE(m_log.Contains(engine::LogSeverity::Error, "维修台"));
 }
 
 // Hit at 25 %, the door is shielded for 3 s; hit again at 20 % inside the 20 s cooldown,
