@@ -21,6 +21,7 @@
 #include "game/ghosts/GhostSelfTarget.h"
 #include "game/match/GameMain.h"
 #include "game/match/GameResponse.h"
+#include "game/presentation/GameEffController.h"
 #include "game/world/DoorPropObj.h"
 #include "game/world/RoomController.h"
 
@@ -29,7 +30,8 @@ namespace {
 
 constexpr std::string_view kLevelUpSound = "猛鬼升级";
 constexpr std::string_view kAttackSound = "鬼攻击声";
-constexpr std::string_view kCrazySound = "猎梦者狂暴";
+constexpr std::string_view kCrazyName = "猎梦者狂暴";  // the effect and its sound
+constexpr std::string_view kTrapNetEffect = "诱捕大网";
 constexpr std::string_view kCloneSuffix = "(Clone)";
 constexpr std::string_view kAttackStateSuffix = "attack";
 constexpr std::string_view kIdleAnimation = "idle";
@@ -125,6 +127,19 @@ void BaseGhostController::OnFreezySkillAttack(int second) {
 void BaseGhostController::OnTrapSkillAttack(int second) {
     OnFreezySkillAttack(second);
     isTrapSelf = true;
+    GameEffController* effects = GameEffController::Instance();
+    engine::Transform* net = effects ? effects->PlayStaticEff(kTrapNetEffect, transform().position(), kTrapNetSeconds)
+                                     : nullptr;
+    trapTransformEff = net ? &net->gameObject() : nullptr;
+}
+
+void BaseGhostController::Update() {
+    // The net follows the trapped ghost; once free, the effect is the pool's again.
+    if (!isTrapSelf) {
+        trapTransformEff = nullptr;
+        return;
+    }
+    if (engine::GameObject* net = trapTransformEff.Get()) net->transform().SetPosition(transform().position());
 }
 
 engine::Routine BaseGhostController::CheckIsFreezy() {
@@ -287,7 +302,8 @@ void BaseGhostController::DoAttackAfter() {
 
 void BaseGhostController::FreeCrazySkill() {
     isCrazyState = true;
-    PlaySound(kCrazySound);
+    if (GameEffController* effects = GameEffController::Instance()) effects->PlayEff(kCrazyName, transform().position(), 0);
+    PlaySound(kCrazyName);
     if (m_crazyRoutine != 0) StopRoutine(m_crazyRoutine);
     m_crazyRoutine = StartRoutine(EndCrazyLater(level >= kCrazyLongFromLevel ? kCrazyLongSeconds : kCrazyShortSeconds));
     if (RoomController* room = targetRoom.Get(); room && m_selfTarget) room->OnGhostSkillTrigger(*m_selfTarget);

@@ -50,6 +50,7 @@ public:
     static constexpr int kCrazyShortSeconds = 3;
     static constexpr int kCrazyLongSeconds = 6;
     static constexpr int kCrazyLongFromLevel = 5;
+    static constexpr int kTrapNetSeconds = 2;
     // The ghost mode's computer ghosts are stronger than the tables say.
     static constexpr float kGhostModeAttackFactor = 1.2f;
     static constexpr float kGhostModeNextBloodShare = 0.8f;
@@ -105,7 +106,8 @@ public:
     const GhostCharactorConfig* runtime_GhostCharactorConfig() const { return mGhostCharactorConfig; }
     GhostAILevel AILevel() const { return mGhostAILevel; }
     void SetAILevel(GhostAILevel aiLevel) { mGhostAILevel = aiLevel; }
-    // The match multiplies it by the win streak.
+    // The authored share; the one in force is the match's, which multiplies it by the win streak.
+    float RunawayBloodAddPercent() const { return runawayBloodAddPercent; }
     float RuntimeRunawayBloodAddPercent() const { return runtime_runawayBloodAddPercent; }
     void SetRuntimeRunawayBloodAddPercent(float percent) { runtime_runawayBloodAddPercent = percent; }
     int RunawayBloodAddCount() const { return runawayBloodAddCount; }
@@ -128,6 +130,7 @@ protected:
     }
 
     void Awake() override { OnCreated(); }
+    void Update() override;
     virtual void OnCreated();
     virtual void OnStopMove() {}
     virtual void DoAttackSpeed();
@@ -206,6 +209,7 @@ protected:
     bool isSkeletonAttackEnd = false;
     bool isDaoCiRunning = false;
     engine::RoutineId daociRoutine = 0;
+    engine::Handle<engine::GameObject> trapTransformEff;  // the net shown on a trapped ghost
 
 private:
     engine::Routine DoDaoCiHurt(engine::Handle<RoomController> room);

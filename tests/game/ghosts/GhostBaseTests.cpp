@@ -7,6 +7,7 @@
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "game/data/ConfigController.h"
 #include "game/ghosts/GhostBloodController.h"
 #include "game/match/GameMain.h"
@@ -183,6 +184,19 @@ TEST_F(GhostBaseTest, ALaterFreezeReplacesTheSecondsOfOneBeingWaitedOut) {
     Step(0.2, kFrame);
     EXPECT_FALSE(ghost.IsFreezy());
     EXPECT_FALSE(ghost.IsTrapSelf());
+}
+
+TEST_F(GhostBaseTest, ATrappedGhostCarriesTheNetUntilFree) {
+    ProbeGhost& ghost = SpawnProbe();
+    ghost.OnTrapSkillAttack(2);
+    ASSERT_NE(ghost.TrapNet(), nullptr);
+    ghost.StartRoutine(ghost.CheckIsFreezy());
+    ghost.transform().SetPosition({3.0f, 4.0f, 0.0f});
+    Step(0.1, kFrame);
+    EXPECT_EQ(ghost.TrapNet()->transform().position(), engine::Vector3(3.0f, 4.0f, 0.0f));
+    Step(2.1, kFrame);
+    EXPECT_FALSE(ghost.IsTrapSelf());
+    EXPECT_EQ(ghost.TrapNet(), nullptr);
 }
 
 TEST_F(GhostBaseTest, WaitingOutNoFreezeEndsAtOnce) {

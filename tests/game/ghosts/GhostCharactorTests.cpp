@@ -148,6 +148,8 @@ TEST_F(GhostCharactorTest, ADeadGhostIgnoresHitsSoItsDeathRunsOnce) {
     ghost.OnHurt(&room, ghost.TotalBlood() * 2.0f);
     ghost.OnHurt(&room, 50.0f);
     ghost.OnAttack(&room, 50.0f);
+    // Before the match's end check: a match that ends resets its survivors.
+    EXPECT_TRUE(player.IsKillGhost());
     Step(0.3, kFrame);
 
     EXPECT_TRUE(ghost.IsDeath());
@@ -155,7 +157,6 @@ TEST_F(GhostCharactorTest, ADeadGhostIgnoresHitsSoItsDeathRunsOnce) {
     EXPECT_FALSE(ghost.gameObject().activeSelf());
     EXPECT_EQ(defeated, 1);
     EXPECT_EQ(deaths, std::vector<int>{7});
-    EXPECT_TRUE(player.IsKillGhost());
     EXPECT_EQ(GhostsKilledInLifeStory(), killedBefore + 1);
     EXPECT_EQ(GameMain::Instance()->CheckGameEndCount(), checksBefore + 1);
 }

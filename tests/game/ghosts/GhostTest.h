@@ -38,6 +38,7 @@ public:
     void SetRecoveries(int count) { runawayBloodAddCount = count; }
     void SetLevel(int newLevel) { level = newLevel; }
     void SetTotalBlood(float value) { blood = totalBlood = value; }
+    engine::GameObject* TrapNet() const { return trapTransformEff.Get(); }
 
     std::vector<float> hurts;
 };
