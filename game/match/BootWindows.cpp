@@ -2,6 +2,7 @@
 
 #include "engine/resources/ComponentRegistry.h"
 #include "framework/core/TypeName.h"
+#include "framework/windows/Qir_WindowClass.h"
 #include "framework/windows/UIManager.h"
 #include "framework/windows/placeholders/Panel_AngelShieldPop.h"
 #include "framework/windows/placeholders/Panel_Finish.h"
@@ -59,6 +60,14 @@ struct WindowList {
         (registry.Register<Windows>(framework::TypeName<Windows>()), ...);
     }
     static void PreLoad(framework::UIManager& manager) { (manager.PreLoadWindow<Windows>(), ...); }
+    static const framework::Qir_WindowClass* ClassOf(std::string_view name) {
+        const framework::Qir_WindowClass* found = nullptr;
+        const auto match = [&found, name](const framework::Qir_WindowClass& window) {
+            if (!found && window.name() == name) found = &window;
+        };
+        (match(framework::Qir_WindowClass::Of<Windows>()), ...);
+        return found;
+    }
 };
 
 using BootList = WindowList<Panel_Main, Panel_Game, Panel_Match, Panel_Finish, Panel_Shop, Panel_Tip,
@@ -84,6 +93,20 @@ void BootWindows::EnsureRegistered() {
 
 void BootWindows::PreLoad(framework::UIManager& manager) {
     BootList::PreLoad(manager);
+}
+
+const framework::Qir_WindowClass* BootWindows::ClassOf(std::string_view name) {
+    return BootList::ClassOf(name);
+}
+
+void BootWindows::Show(std::string_view name) {
+    framework::UIManager* ui = framework::UIManager::Instance();
+    if (const framework::Qir_WindowClass* window = ClassOf(name); ui && window) ui->ShowWindow(*window);
+}
+
+void BootWindows::Hide(std::string_view name) {
+    framework::UIManager* ui = framework::UIManager::Instance();
+    if (const framework::Qir_WindowClass* window = ClassOf(name); ui && window) ui->HideWindow(*window);
 }
 
 }  // namespace hushvale

@@ -1,14 +1,16 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 
 namespace engine {
 class ComponentRegistry;
 }
 
 namespace framework {
+class Qir_WindowClass;
 class UIManager;
-}
+}  // namespace framework
 
 namespace hushvale {
 
@@ -24,6 +26,11 @@ public:
     // Into the shared registry, once per process.
     static void EnsureRegistered();
     static void PreLoad(framework::UIManager& manager);
+    // A boot window by its class name ("Panel_Game"), so the match can open a screen without
+    // knowing whether it is built yet; null for a name not in the list.
+    static const framework::Qir_WindowClass* ClassOf(std::string_view name);
+    static void Show(std::string_view name);
+    static void Hide(std::string_view name);
 };
 
 }  // namespace hushvale

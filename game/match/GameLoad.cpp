@@ -2,10 +2,17 @@
 
 #include "engine/anim/AnimationSprites.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/resources/Instantiator.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/Template.h"
 #include "engine/routines/Wait.h"
 #include "framework/atlases/AtlasMgr.h"
 #include "framework/audio/QirMusicMgr.h"
 #include "framework/templates/AtlasSpriteResolver.h"
+#include "framework/util/TransformUtility.h"
 #include "framework/windows/UIManager.h"
 #include "framework/windows/placeholders/Panel_Main.h"
 #include "game/data/ConfigController.h"
@@ -14,7 +21,9 @@
 #include "game/data/ResourceSources.h"
 #include "game/match/BootWindows.h"
 #include "game/match/GameMain.h"
+#include "game/presentation/CameraController.h"
 #include "game/presentation/GameEffController.h"
+#include "game/presentation/JoyController.h"
 #include "game/world/WorldComponentTypes.h"
 
 namespace hushvale {
@@ -25,9 +34,11 @@ void GameLoad::Start() {
 
 engine::Routine GameLoad::Boot() {
     WorldComponentTypes::RegisterShared();
-    GameMain::Instance();
+    GameMain& match = *GameMain::Instance();
     co_yield framework::AtlasMgr::Instance()->Load();
     engine::AnimationSprites::For(engine()).SetResolver(&framework::AtlasSpriteResolver::Resolve);
+    // Our templates resolve their sprites as they are cloned, so the characters wait for the atlases.
+    match.InitCharactor();
 
     ConfigController& config = *ConfigController::Instance();
     config.SetTextSource(ResourceSources::Texts(engine()));

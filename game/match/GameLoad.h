@@ -1,8 +1,14 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/routines/Routine.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace hushvale {
 
@@ -24,6 +30,7 @@ private:
     void PreloadWindows();
     void StartAudioAndCameras();
     void OpenMainMenu();
+    engine::GameObject* Clone(std::string_view templatePath);
 
     bool m_finished = false;
 };

@@ -15,3 +15,5 @@ list(APPEND HV_GAME_SOURCES
   match/GameLoad.cpp)
 list(APPEND HV_GAME_SOURCES
   match/BootWindows.cpp)
+list(APPEND HV_GAME_SOURCES
+  match/MatchRoster.cpp)

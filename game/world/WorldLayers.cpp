@@ -30,7 +30,7 @@ constexpr std::array<NamedLayer, 12> kLayers{{
 }};
 
 // Every other pair of world layers stays apart.
-constexpr std::array<std::pair<int, int>, 11> kTouching{{
+constexpr std::array<std::pair<int, int>, 12> kTouching{{
     {WorldLayers::kDoorWay, WorldLayers::kCharactor},
     {WorldLayers::kDoorFront, WorldLayers::kGhost},
     {WorldLayers::kRoomInner, WorldLayers::kCharactor},
@@ -40,6 +40,7 @@ constexpr std::array<std::pair<int, int>, 11> kTouching{{
     {WorldLayers::kProp, WorldLayers::kViewCheck},
     {WorldLayers::kCharactor, WorldLayers::kGhost},
     {WorldLayers::kGhost, WorldLayers::kViewCheck},  // a ghost in sight may sound
+    {WorldLayers::kFlyWeapon, WorldLayers::kViewCheck},  // so may a broom
     {WorldLayers::kWeaponAttackCheck, WorldLayers::kGhost},
     {WorldLayers::kBulletObj, WorldLayers::kGhostSelfTarget},
 }};
