@@ -8,6 +8,7 @@
 #include "game/data/GhostConfig.h"
 #include "game/ghosts/BaseGhostController.h"
 #include "game/match/MatchInfo.h"
+#include "game/world/RoomController.h"
 
 namespace hushvale {
 class BaseCharactor;
