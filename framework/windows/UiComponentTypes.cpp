@@ -24,6 +24,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "framework/input/Qir_BtnScale.h"
 #include "framework/templates/AtlasSpriteResolver.h"
 #include "framework/templates/EngineComponentTypes.h"
 #include "framework/templates/PropertyFields.h"
@@ -222,11 +223,13 @@ void RegisterGraphics(engine::ComponentRegistry& registry) {
         .Property("richText", &Text::richText, &Text::SetRichText);
 }
 
-void RegisterButton(engine::ComponentRegistry& registry) {
+// A plain button, or one that adds its own behaviour to the button's settings.
+template <class B>
+void RegisterButton(engine::ComponentRegistry& registry, std::string name) {
     using engine::Button;
     using engine::ColorBlock;
-    const auto builder = registry.Register<Button>("Button");
-    PropertyFields<Button> fields(builder);
+    const auto builder = registry.Register<B>(std::move(name));
+    PropertyFields<B> fields(builder);
     fields.Property("interactable", &Button::interactable, &Button::SetInteractable);
     AddMember(fields, "normalColor", &Button::colors, &Button::SetColors, &ColorBlock::normal);
     AddMember(fields, "highlightedColor", &Button::colors, &Button::SetColors, &ColorBlock::highlighted);
@@ -234,8 +237,8 @@ void RegisterButton(engine::ComponentRegistry& registry) {
     AddMember(fields, "disabledColor", &Button::colors, &Button::SetColors, &ColorBlock::disabled);
     AddMember(fields, "fadeDuration", &Button::colors, &Button::SetColors, &ColorBlock::fadeDuration);
     AddReference<engine::Graphic>(
-        builder, "targetGraphic", [](const Button& b) { return b.targetGraphic(); },
-        [](Button& b, engine::Graphic* graphic) { b.SetTargetGraphic(graphic); });
+        builder, "targetGraphic", [](const B& b) { return b.targetGraphic(); },
+        [](B& b, engine::Graphic* graphic) { b.SetTargetGraphic(graphic); });
 }
 
 void RegisterLayout(engine::ComponentRegistry& registry) {
@@ -296,7 +299,8 @@ void UiComponentTypes::Register(engine::ComponentRegistry& registry) {
     RegisterRectTransform(registry);
     RegisterCanvases(registry);
     RegisterGraphics(registry);
-    RegisterButton(registry);
+    RegisterButton<engine::Button>(registry, "Button");
+    RegisterButton<Qir_BtnScale>(registry, "Qir_BtnScale");
     RegisterLayout(registry);
     RegisterScrolling(registry);
 }

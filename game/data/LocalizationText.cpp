@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/core/Engine.h"
+#include "engine/resources/ComponentRegistry.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "game/data/LocalizationMgr.h"
@@ -23,6 +24,11 @@ std::string_view Trim(std::string_view text) {
 }
 
 }  // namespace
+
+void LocalizationText::Register(engine::ComponentRegistry& registry) {
+    // The key is read as it stands; OnEnable trims it and shows its text.
+    registry.Register<LocalizationText>("LocalizationText").Field("keyString", &LocalizationText::m_KeyString);
+}
 
 std::string_view LocalizationText::LanguageCode(LanguageName language) {
     const auto index = static_cast<size_t>(language);

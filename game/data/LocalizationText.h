@@ -10,6 +10,10 @@
 #include "engine/ui/UiSystem.h"
 #include "game/match/GameEnums.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace hushvale {
 
 // Shows the text of its key in the current language on the label of its object (one is
@@ -17,6 +21,8 @@ namespace hushvale {
 // enabled it follows language changes, and it keeps the UI on the language's font face.
 class LocalizationText final : public engine::Component {
 public:
+    // As templates name it: "LocalizationText" with its "keyString".
+    static void Register(engine::ComponentRegistry& registry);
     // The language code the UI picks its font face by ("zh-Hant", "th"...).
     static std::string_view LanguageCode(LanguageName language);
     // Puts the UI's texts on the current language's face.

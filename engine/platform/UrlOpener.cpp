@@ -1,0 +1,62 @@
+#include "engine/platform/UrlOpener.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <string>
+#include <utility>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr std::array<std::string_view, 3> kAllowedSchemes{"https://", "http://", "mailto:"};
+
+bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+           });
+}
+
+bool HasControlCharacter(std::string_view url) {
+    return std::any_of(url.begin(), url.end(), [](char c) { return std::iscntrl(static_cast<unsigned char>(c)); });
+}
+
+bool OpenWithSystem(std::string_view url) {
+    const std::string text(url);
+    return SDL_OpenURL(text.c_str()) == 0;
+}
+
+UrlOpener::Handler& CurrentHandler() {
+    static UrlOpener::Handler handler = OpenWithSystem;
+    return handler;
+}
+
+}  // namespace
+
+bool UrlOpener::IsAllowed(std::string_view url) {
+    if (HasControlCharacter(url)) return false;
+    return std::any_of(kAllowedSchemes.begin(), kAllowedSchemes.end(), [url](std::string_view scheme) {
+        return url.size() > scheme.size() && StartsWithIgnoringCase(url, scheme);
+    });
+}
+
+bool UrlOpener::Open(std::string_view url) {
+    if (!IsAllowed(url)) {
+        Log::Error("UrlOpener: refused address '" + std::string(url) + "'");
+        return false;
+    }
+    if (CurrentHandler()(url)) return true;
+    Log::Warning("UrlOpener: the system could not open '" + std::string(url) + "'");
+    return false;
+}
+
+void UrlOpener::SetHandler(Handler handler) {
+    CurrentHandler() = handler ? std::move(handler) : Handler(OpenWithSystem);
+}
+
+}  // namespace engine
