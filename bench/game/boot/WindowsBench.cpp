@@ -10,7 +10,7 @@
 #include "framework/atlases/AtlasMgr.h"
 #include "framework/windows/UIManager.h"
 #include "framework/windows/placeholders/Panel_Main.h"
-#include "framework/windows/placeholders/PlaceholderWindows.h"
+#include "game/match/BootWindows.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ public:
     // Answers whether the main menu is shown.
     bool PreloadAndShowMainMenu() {
         framework::UIManager& ui = *framework::UIManager::Instance();
-        framework::PlaceholderWindows::PreLoadBootWindows(ui);
+        hushvale::BootWindows::PreLoad(ui);
         framework::Qir_AWindow* main = ui.ShowWindow<framework::Panel_Main>();
         m_engine.Step(kFrame);
         return main && main->IsShown();
@@ -51,12 +51,12 @@ private:
 };
 
 void Report(benchmark::State& state, size_t draws) {
-    state.counters["windows"] = static_cast<double>(framework::PlaceholderWindows::kBootWindowCount);
+    state.counters["windows"] = static_cast<double>(hushvale::BootWindows::kCount);
     state.counters["draws"] = static_cast<double>(draws);
 }
 
 void BM_BootToMainMenuWithBootWindowsPreloaded(benchmark::State& state) {
-    framework::PlaceholderWindows::EnsureRegistered();
+    hushvale::BootWindows::EnsureRegistered();
     size_t draws = 0;
     for (auto _ : state) {
         BootRun run;
@@ -73,7 +73,7 @@ BENCHMARK(BM_BootToMainMenuWithBootWindowsPreloaded)->Unit(benchmark::kMilliseco
 
 // The window manager's share of the boot: everything but the atlases.
 void BM_PreloadBootWindowsAndShowMainMenu(benchmark::State& state) {
-    framework::PlaceholderWindows::EnsureRegistered();
+    hushvale::BootWindows::EnsureRegistered();
     size_t draws = 0;
     for (auto _ : state) {
         state.PauseTiming();
