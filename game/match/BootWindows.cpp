@@ -56,8 +56,14 @@ template <class... Windows>
 struct WindowList {
     static constexpr size_t kCount = sizeof...(Windows);
 
-    static void Register(engine::ComponentRegistry& registry) {
-        (registry.Register<Windows>(framework::TypeName<Windows>()), ...);
+    static void Register(engine::ComponentRegistry& registry) { (RegisterOne<Windows>(registry), ...); }
+    // A screen with template fields registers itself with them; a placeholder has none.
+    template <class W>
+    static void RegisterOne(engine::ComponentRegistry& registry) {
+        if constexpr (requires { W::Register(registry); })
+            W::Register(registry);
+        else
+            registry.Register<W>(framework::TypeName<W>());
     }
     static void PreLoad(framework::UIManager& manager) { (manager.PreLoadWindow<Windows>(), ...); }
     static const framework::Qir_WindowClass* ClassOf(std::string_view name) {
