@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 
+#include "engine/anim/AnimationSprites.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -12,11 +13,13 @@
 #include "engine/tilemap/TileAsset.h"
 #include "framework/atlases/AtlasMgr.h"
 #include "framework/core/RoutineCtr.h"
+#include "framework/templates/AtlasSpriteResolver.h"
 #include "game/world/CombatPowerTally.h"
 #include "game/world/LevelDemo.h"
 #include "game/world/LevelLoader.h"
 #include "game/world/RoomController.h"
 #include "game/world/UpLevelPlaceObj.h"
+#include "game/world/WorldComponentTypes.h"
 #include "game/world/WorldLayers.h"
 #include "game/world/WorldSprites.h"
 
@@ -95,6 +98,8 @@ void ListeningProp::CountCombatPower(hushvale::CombatPowerTally& tally) const {
 }
 
 WorldTest::WorldTest() {
+    hushvale::WorldComponentTypes::RegisterShared();
+    engine::AnimationSprites::For(m_engine).SetResolver(&framework::AtlasSpriteResolver::Resolve);
     m_engine.AddService<engine::RenderSystem>(m_engine, m_renderer);
     framework::RoutineCtr::DoRoutine(hushvale::LevelDemo::BootWorld(m_engine));
     for (long frame = 0; frame < kBootFrameLimit && !framework::AtlasMgr::Instance()->isDone(); ++frame)
