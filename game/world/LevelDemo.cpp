@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/ScopedScreenSize.h"
 #include "engine/core/Screen.h"
 #include "engine/platform/FrameDriver.h"
 #include "engine/render/Camera.h"
@@ -31,21 +32,6 @@ constexpr engine::Color kNightNavy{0x1B / 255.0f, 0x1F / 255.0f, 0x3B / 255.0f};
 constexpr float kFrameMargin = 1.02f;  // of the level's size, so the outer walls are not cut
 constexpr int kRoomWithButtons = 0;
 
-// The engine's Screen is the drawn output; it is put back once the off-screen frame is read.
-class ScopedScreenSize final {
-public:
-    ScopedScreenSize(int width, int height)
-        : m_width(engine::Screen::width()), m_height(engine::Screen::height()) {
-        engine::Screen::SetSize(width, height);
-    }
-    ~ScopedScreenSize() { engine::Screen::SetSize(m_width, m_height); }
-    ScopedScreenSize(const ScopedScreenSize&) = delete;
-    ScopedScreenSize& operator=(const ScopedScreenSize&) = delete;
-
-private:
-    int m_width;
-    int m_height;
-};
 
 // The whole map in view, centred, whatever the screen's shape.
 void FrameLevel(engine::Camera& camera, const engine::TiledMap& map) {
@@ -104,7 +90,7 @@ void LevelDemo::Build(engine::Engine& engine) {
 }
 
 std::optional<engine::PixelImage> LevelDemo::Render(long frames) {
-    const ScopedScreenSize screen(kScreenshotWidth, kScreenshotHeight);
+    const engine::ScopedScreenSize screen(kScreenshotWidth, kScreenshotHeight);
     const auto renderer = engine::SdlRenderer::Offscreen(kScreenshotWidth, kScreenshotHeight);
     if (!renderer) return std::nullopt;
     engine::Engine engine;  // goes before the renderer that holds its textures

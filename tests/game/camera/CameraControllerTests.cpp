@@ -5,7 +5,7 @@
 #include "WorldTest.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Screen.h"
+#include "engine/core/ScopedScreenSize.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Instantiator.h"
@@ -38,21 +38,6 @@ constexpr float kPixelsPerUnit = 960.0f / (2.0f * kHalfHeight);
 constexpr MapLimits kLevelSized{
     .TopLimit = 33.0f, .BottomLimit = 0.0f, .LeftLimit = 0.0f, .RightLimit = 23.0f};
 
-// The engine's Screen is process-wide; put it back for the next test.
-class ScopedScreenSize final {
-public:
-    ScopedScreenSize(int width, int height)
-        : m_width(engine::Screen::width()), m_height(engine::Screen::height()) {
-        engine::Screen::SetSize(width, height);
-    }
-    ~ScopedScreenSize() { engine::Screen::SetSize(m_width, m_height); }
-    ScopedScreenSize(const ScopedScreenSize&) = delete;
-    ScopedScreenSize& operator=(const ScopedScreenSize&) = delete;
-
-private:
-    int m_width;
-    int m_height;
-};
 
 class StandInGhost final : public hushvale::BaseGhostController {
 public:
@@ -258,7 +243,7 @@ class ViewZoneTest : public CameraControllerTest, public ::testing::WithParamInt
 
 TEST_P(ViewZoneTest, CoversTheWholeViewCentredOnTheCamera) {
     const ViewCase& c = GetParam();
-    const ScopedScreenSize screen(c.screenWidth, c.screenHeight);
+    const engine::ScopedScreenSize screen(c.screenWidth, c.screenHeight);
     camera->MainCamera()->SetOrthographicSize(c.halfHeight);
     PlaceCamera({3.0f, 4.0f});
     Frames(1);
