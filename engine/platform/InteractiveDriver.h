@@ -5,6 +5,7 @@
 namespace engine {
 
 class Engine;
+class FrameTimes;
 class Window;
 
 // Runs an engine on the real clock in a window until the player quits. The window's
@@ -14,12 +15,16 @@ public:
     InteractiveDriver(Engine& engine, Window& window);
 
     // `draw` (optional) runs after each frame, before the window is presented. With a
-    // RenderSystem on the window's renderer, the frame draws and presents itself.
-    void Run(const std::function<void()>& draw = {});
+    // RenderSystem on the window's renderer, the frame draws and presents itself. `times`
+    // (optional) gets the work of each frame: the step, the drawing and the present.
+    void Run(const std::function<void()>& draw = {}, FrameTimes* times = nullptr);
+    // Ends Run after the frame in progress.
+    void Stop() { m_stopped = true; }
 
 private:
     Engine& m_engine;
     Window& m_window;
+    bool m_stopped = false;
 };
 
 }  // namespace engine
