@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace hushvale {
+
+// Which side and kind of match the simulator plays.
+enum class SimMode { Classic, Stage, Ghost };
+
+// What the simulator is asked to run.
+struct SimSettings {
+    // A frame long enough to be quick and short enough that the brooms' shortest reload (0.3 s)
+    // and the fixed physics steps keep their pace.
+    static constexpr double kDefaultFrameSeconds = 1.0 / 20.0;
+    // An endless match that has not ended by then is stopped and counted as undecided.
+    static constexpr double kDefaultMaxMatchSeconds = 1800.0;
+
+    SimMode mode = SimMode::Classic;
+    int stage = 1;  // the stage's number, for SimMode::Stage
+    int matches = 1;
+    uint64_t seed = 1;  // match i (from 0) plays with seed + i
+    bool json = false;
+    bool timing = false;  // adds a line of wall-clock figures after the summary
+    double frameSeconds = kDefaultFrameSeconds;
+    double maxMatchSeconds = kDefaultMaxMatchSeconds;
+
+    static std::string_view NameOf(SimMode mode);
+    static std::optional<SimMode> ModeNamed(std::string_view name);
+};
+
+}  // namespace hushvale

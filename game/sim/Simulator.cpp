@@ -1,0 +1,108 @@
+#include "game/sim/Simulator.h"
+
+#include <chrono>
+#include <ostream>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "game/match/GameMain.h"
+#include "game/match/GameResponse.h"
+#include "game/match/OneNightController.h"
+#include "game/sim/AutoPlan.h"
+#include "game/sim/AutoPlayer.h"
+#include "game/sim/MatchObserver.h"
+#include "game/sim/MatchRunner.h"
+#include "game/sim/SimReportWriter.h"
+#include "game/sim/SimSummary.h"
+
+namespace hushvale {
+namespace {
+
+// The game's diagnostics stay off the simulator's output while it runs.
+class QuietLog final {
+public:
+    QuietLog() : m_wasEnabled(engine::Log::SetStderrEnabled(false)) {}
+    ~QuietLog() { engine::Log::SetStderrEnabled(m_wasEnabled); }
+    QuietLog(const QuietLog&) = delete;
+    QuietLog& operator=(const QuietLog&) = delete;
+
+private:
+    bool m_wasEnabled;
+};
+
+}  // namespace
+
+bool Simulator::Run(std::ostream& out, std::string& error) const {
+    const auto wallStart = std::chrono::steady_clock::now();
+    std::vector<MatchReport> reports;
+    double gameSeconds = 0.0;
+    for (int index = 0; index < m_settings.matches; ++index) {
+        std::optional<MatchReport> report = PlayMatch(index, error);
+        if (!report) return false;
+        gameSeconds += report->seconds;
+        out << SimReportWriter::MatchLine(*report, m_settings.json) << '\n' << std::flush;
+        reports.push_back(*report);
+    }
+    out << SimReportWriter::SummaryLine(SimSummary::Of(reports), m_settings.json) << '\n';
+    if (m_settings.timing) {
+        const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;
+        out << SimReportWriter::TimingLine(gameSeconds, wall.count(), m_settings.json) << '\n';
+    }
+    return true;
+}
+
+std::optional<MatchReport> Simulator::PlayMatch(int index, std::string& error) const {
+    const QuietLog quiet;
+    const uint64_t seed = m_settings.seed + static_cast<uint64_t>(index);
+    MatchRunner runner(seed, m_settings.frameSeconds);
+    if (!runner.Boot()) {
+        error = "the game did not boot";
+        return std::nullopt;
+    }
+    const std::optional<AutoPlan> plan = AutoPlan::Load(runner.Engine(), error);
+    if (!plan || !runner.Prepare(m_settings.mode, m_settings.stage, error)) return std::nullopt;
+    MatchObserver observer(runner.Engine(), m_settings.mode);
+    observer.MarkStart();
+    if (!runner.Start()) {
+        error = "the match did not start";
+        return std::nullopt;
+    }
+    if (m_settings.mode != SimMode::Ghost)
+        runner.Engine().scene().CreateGameObject("AutoPlayer").AddComponent<AutoPlayer>()->Play(*plan);
+    PlayToEnd(runner, observer);
+    MatchReport report = observer.Report();
+    report.index = index + 1;
+    report.seed = seed;
+    report.stage = m_settings.mode == SimMode::Stage ? m_settings.stage : 0;
+    return report;
+}
+
+void Simulator::PlayToEnd(MatchRunner& runner, MatchObserver& observer) const {
+    const std::optional<double> stageSeconds = StageSeconds();
+    while (!observer.Ended()) {
+        if (observer.Elapsed() >= m_settings.maxMatchSeconds || IsStalled(runner)) {
+            observer.TakeSnapshot();
+            GameResponse::OnGameExitFast.Raise();
+            return;
+        }
+        runner.Frame();
+        if (!observer.GhostsOut() && observer.Elapsed() >= kGhostsComeOutSeconds + kScreenGraceSeconds)
+            GameResponse::OnGhostMoveOut.Raise();
+        if (stageSeconds && !observer.Ended() && observer.Elapsed() >= *stageSeconds + kScreenGraceSeconds)
+            GameResponse::OnGameOver.Raise(true);
+    }
+}
+
+bool Simulator::IsStalled(MatchRunner& runner) const {
+    return m_settings.mode == SimMode::Ghost && runner.Main().CheckAllGhostDied();
+}
+
+std::optional<double> Simulator::StageSeconds() const {
+    if (m_settings.mode != SimMode::Stage) return std::nullopt;
+    const Stage* stage = OneNightController::Instance()->CurrentStage();
+    return stage ? std::optional<double>(stage->stageTimeMax) : std::nullopt;
+}
+
+}  // namespace hushvale

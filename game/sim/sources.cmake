@@ -1,0 +1,11 @@
+list(APPEND HV_GAME_SOURCES
+  sim/AutoPlan.cpp
+  sim/AutoPlayer.cpp
+  sim/BedWalker.cpp
+  sim/MatchObserver.cpp
+  sim/MatchRunner.cpp
+  sim/PlanBuilder.cpp
+  sim/SimReportWriter.cpp
+  sim/SimSettings.cpp
+  sim/SimSummary.cpp
+  sim/Simulator.cpp)
