@@ -14,17 +14,19 @@
 #include "framework/windows/placeholders/Panel_LifeStory.h"
 #include "framework/windows/placeholders/Panel_Main.h"
 #include "framework/windows/placeholders/Panel_Match.h"
-#include "framework/windows/placeholders/Panel_NetError.h"
-#include "framework/windows/placeholders/Panel_NetLoading.h"
-#include "framework/windows/placeholders/Panel_OnlineExitGame.h"
-#include "framework/windows/placeholders/Panel_OnlineKilledGame.h"
-#include "framework/windows/placeholders/Panel_Pause.h"
 #include "framework/windows/placeholders/Panel_RebirthPop.h"
 #include "framework/windows/placeholders/Panel_Shop.h"
 #include "framework/windows/placeholders/Panel_Stage.h"
-#include "framework/windows/placeholders/Panel_Tip.h"
 #include "framework/windows/placeholders/Panel_WatchAd2UnLockGhost.h"
 #include "framework/windows/placeholders/Panel_WatchAd2UnLockOnline.h"
+#include "game/data/LocalizationText.h"
+#include "game/popups/Panel_NetError.h"
+#include "game/popups/Panel_NetLoading.h"
+#include "game/popups/Panel_OnlineExitGame.h"
+#include "game/popups/Panel_OnlineKilledGame.h"
+#include "game/popups/Panel_Pause.h"
+#include "game/popups/Panel_Tip.h"
+#include "game/popups/PopupWindows.h"
 
 namespace hushvale {
 namespace {
@@ -40,15 +42,9 @@ using framework::Panel_GhostUpgradePop;
 using framework::Panel_LifeStory;
 using framework::Panel_Main;
 using framework::Panel_Match;
-using framework::Panel_NetError;
-using framework::Panel_NetLoading;
-using framework::Panel_OnlineExitGame;
-using framework::Panel_OnlineKilledGame;
-using framework::Panel_Pause;
 using framework::Panel_RebirthPop;
 using framework::Panel_Shop;
 using framework::Panel_Stage;
-using framework::Panel_Tip;
 using framework::Panel_WatchAd2UnLockGhost;
 using framework::Panel_WatchAd2UnLockOnline;
 
@@ -87,6 +83,8 @@ static_assert(BootList::kCount == BootWindows::kCount);
 
 void BootWindows::Register(engine::ComponentRegistry& registry) {
     BootList::Register(registry);
+    PopupWindows::Register(registry);
+    LocalizationText::Register(registry);
 }
 
 void BootWindows::EnsureRegistered() {

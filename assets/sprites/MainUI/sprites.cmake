@@ -19,6 +19,7 @@ set(ATLAS_SPRITES
   icon_gem.svg
   icon_ghost.svg
   icon_heart.svg
+  icon_loading.svg
   icon_lock.svg
   icon_music_off.svg
   icon_music_on.svg

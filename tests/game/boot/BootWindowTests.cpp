@@ -13,6 +13,8 @@
 #include "framework/atlases/AtlasMgr.h"
 #include "framework/windows/UIManager.h"
 #include "framework/windows/WindowBgMask.h"
+#include "game/data/LocalizationMgr.h"
+#include "game/data/ResourceSources.h"
 #include "game/match/BootWindows.h"
 #include "framework/windows/placeholders/Panel_Main.h"
 #include "framework/windows/placeholders/Panel_Shop.h"
@@ -36,6 +38,8 @@ protected:
         atlases.StartRoutine(atlases.Load());
         for (int frame = 0; frame < kAtlasLoadFrames && !atlases.isDone(); ++frame) m_engine.Step(kFrame);
         ASSERT_TRUE(atlases.isDone());
+        // As boot does: the texts before the windows that show them.
+        hushvale::LocalizationMgr::InitData(hushvale::ResourceSources::Bytes(m_engine));
         hushvale::BootWindows::PreLoad(ui());
     }
 
