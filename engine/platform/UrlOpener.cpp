@@ -18,12 +18,14 @@ constexpr std::array<std::string_view, 3> kAllowedSchemes{"https://", "http://",
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() &&
            std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+               return std::tolower(static_cast<unsigned char>(a)) ==
+                      std::tolower(static_cast<unsigned char>(b));
            });
 }
 
 bool HasControlCharacter(std::string_view url) {
-    return std::any_of(url.begin(), url.end(), [](char c) { return std::iscntrl(static_cast<unsigned char>(c)); });
+    return std::any_of(url.begin(), url.end(),
+                       [](char c) { return std::iscntrl(static_cast<unsigned char>(c)); });
 }
 
 bool OpenWithSystem(std::string_view url) {

@@ -15,8 +15,10 @@ namespace hushvale {
 // real time, so the popup animates over a paused match.
 class AnimatedPopup : public framework::Qir_AWindow, public framework::Qir_IWindowAnimate {
 public:
-    void EnterAnimation(const framework::Qir_WindowParamPtr& showData, std::function<void()> onComplete) override;
-    void ExitAnimation(const framework::Qir_WindowParamPtr& hideData, std::function<void()> onComplete) override;
+    void EnterAnimation(const framework::Qir_WindowParamPtr& showData,
+                        std::function<void()> onComplete) override;
+    void ExitAnimation(const framework::Qir_WindowParamPtr& hideData,
+                       std::function<void()> onComplete) override;
 
 protected:
     // The object the tweens move; without one the popup shows and hides at once.

@@ -23,7 +23,8 @@ void SetTimeScale(float scale) {
 }
 
 void ShowJoystick(bool shown) {
-    if (JoyController* joystick = JoyController::InstanceNotAutoCreate()) joystick->gameObject().SetActive(shown);
+    if (JoyController* joystick = JoyController::InstanceNotAutoCreate())
+        joystick->gameObject().SetActive(shown);
 }
 
 const BaseCharactor* PlayersSurvivor() {

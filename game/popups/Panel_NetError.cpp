@@ -26,7 +26,8 @@ void Panel_NetError::OnInitProperty(framework::UIWindowProperty& property) {
 }
 
 void Panel_NetError::OnInit() {
-    PopupButton::Bind(*this, closeBtn.Get(), framework::QirMusicDefine::CloseWindow, [this] { OnClickCloseBtn(); });
+    PopupButton::Bind(*this, closeBtn.Get(), framework::QirMusicDefine::CloseWindow,
+                      [this] { OnClickCloseBtn(); });
 }
 
 void Panel_NetError::OnClickCloseBtn() {

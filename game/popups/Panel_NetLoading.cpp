@@ -15,7 +15,8 @@ constexpr engine::Vector3 kFullTurn{0.0f, 0.0f, 360.0f};
 }
 
 void Panel_NetLoading::Register(engine::ComponentRegistry& registry) {
-    registry.Register<Panel_NetLoading>("Panel_NetLoading").Field("m_loadingImg", &Panel_NetLoading::m_loadingImg);
+    registry.Register<Panel_NetLoading>("Panel_NetLoading")
+        .Field("m_loadingImg", &Panel_NetLoading::m_loadingImg);
 }
 
 engine::Image* Panel_NetLoading::LoadingImg() const {

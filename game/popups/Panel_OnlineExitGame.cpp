@@ -27,8 +27,10 @@ void Panel_OnlineExitGame::OnInitProperty(framework::UIWindowProperty& property)
 }
 
 void Panel_OnlineExitGame::OnInit() {
-    PopupButton::Bind(*this, exitBtn.Get(), framework::QirMusicDefine::CommonConfirm, [this] { OnClickExitBtn(); });
-    PopupButton::Bind(*this, closeBtn.Get(), framework::QirMusicDefine::CloseWindow, [this] { OnClickCloseBtn(); });
+    PopupButton::Bind(*this, exitBtn.Get(), framework::QirMusicDefine::CommonConfirm,
+                      [this] { OnClickExitBtn(); });
+    PopupButton::Bind(*this, closeBtn.Get(), framework::QirMusicDefine::CloseWindow,
+                      [this] { OnClickCloseBtn(); });
 }
 
 void Panel_OnlineExitGame::OnBeforeShow(const framework::Qir_WindowParamPtr& /*showData*/) {

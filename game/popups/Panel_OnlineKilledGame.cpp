@@ -52,8 +52,10 @@ void Panel_OnlineKilledGame::OnInitProperty(framework::UIWindowProperty& propert
 }
 
 void Panel_OnlineKilledGame::OnInit() {
-    PopupButton::Bind(*this, exitBtn.Get(), framework::QirMusicDefine::CommonConfirm, [this] { OnClickExitBtn(); });
-    PopupButton::Bind(*this, watchBtn.Get(), framework::QirMusicDefine::CloseWindow, [this] { OnClickCloseBtn(); });
+    PopupButton::Bind(*this, exitBtn.Get(), framework::QirMusicDefine::CommonConfirm,
+                      [this] { OnClickExitBtn(); });
+    PopupButton::Bind(*this, watchBtn.Get(), framework::QirMusicDefine::CloseWindow,
+                      [this] { OnClickCloseBtn(); });
 }
 
 void Panel_OnlineKilledGame::OnBeforeShow(const framework::Qir_WindowParamPtr& /*showData*/) {

@@ -21,7 +21,8 @@ void Panel_Pause::OnInitProperty(framework::UIWindowProperty& property) {
 }
 
 void Panel_Pause::OnInit() {
-    PopupButton::Bind(*this, backBtn.Get(), framework::QirMusicDefine::CommonConfirm, [this] { OnClickBackBtn(); });
+    PopupButton::Bind(*this, backBtn.Get(), framework::QirMusicDefine::CommonConfirm,
+                      [this] { OnClickBackBtn(); });
     PopupButton::Bind(*this, continueBtn.Get(), framework::QirMusicDefine::OkButton,
                       [this] { OnClickContinueBtn(); });
 }

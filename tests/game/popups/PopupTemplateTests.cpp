@@ -29,7 +29,8 @@ TEST_F(PopupTemplateTest, EveryPopupReadsItsTemplateWholeAndEveryTextIsInTheShee
     for (const framework::Qir_AWindow* popup : popups) {
         ASSERT_NE(popup, nullptr);
         EXPECT_FALSE(m_log.Contains(engine::LogSeverity::Error, popup->className())) << popup->className();
-        for (const auto* label : popup->gameObject().GetComponentsInChildren<hushvale::LocalizationText>(true))
+        for (const auto* label :
+             popup->gameObject().GetComponentsInChildren<hushvale::LocalizationText>(true))
             EXPECT_FALSE(hushvale::LocalizationMgr::GetString(label->keyString()).empty())
                 << popup->className() << ": " << label->keyString();
     }

@@ -32,12 +32,14 @@ const std::vector<int> kOneGhost{0};
 PopupTest::PopupTest() {
     using hushvale::GameResponse;
     // The match camera and the joystick, as the shipped run has them; the joystick rests hidden.
-    for (const std::string_view path : {hushvale::CameraController::kTemplatePath, hushvale::JoyController::kTemplatePath}) {
+    for (const std::string_view path :
+         {hushvale::CameraController::kTemplatePath, hushvale::JoyController::kTemplatePath}) {
         const auto found = engine::Resources::For(m_engine).Load<engine::Template>(path);
         EXPECT_NE(found, nullptr) << path;
         if (found) engine::Instantiator::Instantiate(*found, m_engine.scene());
     }
-    if (auto* joystick = hushvale::JoyController::InstanceNotAutoCreate()) joystick->gameObject().SetActive(false);
+    if (auto* joystick = hushvale::JoyController::InstanceNotAutoCreate())
+        joystick->gameObject().SetActive(false);
     m_listening.push_back(GameResponse::OnUserInPauseUI.Subscribe(
         [this](bool paused) { m_heard.push_back(paused ? "pause on" : "pause off"); }));
     m_listening.push_back(GameResponse::OnGameExitFast.Subscribe([this] { m_heard.push_back("exit fast"); }));
@@ -100,7 +102,8 @@ bool PopupTest::MapDragOpen() {
 }
 
 void PopupTest::SetMapDrag(bool open) {
-    if (auto* camera = m_engine.scene().FindObjectOfType<hushvale::CameraController>()) camera->SetMapMove(open);
+    if (auto* camera = m_engine.scene().FindObjectOfType<hushvale::CameraController>())
+        camera->SetMapMove(open);
 }
 
 size_t PopupTest::SoundsStarted(std::string_view clip) {
