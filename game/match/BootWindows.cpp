@@ -5,21 +5,21 @@
 #include "framework/windows/Qir_WindowClass.h"
 #include "framework/windows/UIManager.h"
 #include "framework/windows/placeholders/Panel_AngelShieldPop.h"
-#include "framework/windows/placeholders/Panel_Finish.h"
 #include "framework/windows/placeholders/Panel_Game.h"
 #include "framework/windows/placeholders/Panel_GhostProp.h"
 #include "framework/windows/placeholders/Panel_GhostSkill.h"
 #include "framework/windows/placeholders/Panel_GhostUnLockTip.h"
 #include "framework/windows/placeholders/Panel_GhostUpgradePop.h"
 #include "framework/windows/placeholders/Panel_LifeStory.h"
-#include "framework/windows/placeholders/Panel_Main.h"
-#include "framework/windows/placeholders/Panel_Match.h"
 #include "framework/windows/placeholders/Panel_RebirthPop.h"
 #include "framework/windows/placeholders/Panel_Shop.h"
 #include "framework/windows/placeholders/Panel_Stage.h"
 #include "framework/windows/placeholders/Panel_WatchAd2UnLockGhost.h"
 #include "framework/windows/placeholders/Panel_WatchAd2UnLockOnline.h"
 #include "game/data/LocalizationText.h"
+#include "game/menus/Panel_Finish.h"
+#include "game/menus/Panel_Main.h"
+#include "game/menus/Panel_Match.h"
 #include "game/popups/Panel_NetError.h"
 #include "game/popups/Panel_NetLoading.h"
 #include "game/popups/Panel_OnlineExitGame.h"
@@ -33,15 +33,12 @@ namespace {
 
 // A screen joins here by its own class once it replaces its placeholder.
 using framework::Panel_AngelShieldPop;
-using framework::Panel_Finish;
 using framework::Panel_Game;
 using framework::Panel_GhostProp;
 using framework::Panel_GhostSkill;
 using framework::Panel_GhostUnLockTip;
 using framework::Panel_GhostUpgradePop;
 using framework::Panel_LifeStory;
-using framework::Panel_Main;
-using framework::Panel_Match;
 using framework::Panel_RebirthPop;
 using framework::Panel_Shop;
 using framework::Panel_Stage;

@@ -14,13 +14,13 @@
 #include "framework/templates/AtlasSpriteResolver.h"
 #include "framework/util/TransformUtility.h"
 #include "framework/windows/UIManager.h"
-#include "framework/windows/placeholders/Panel_Main.h"
 #include "game/data/ConfigController.h"
 #include "game/data/GameSaveController.h"
 #include "game/data/LocalizationMgr.h"
 #include "game/data/ResourceSources.h"
 #include "game/match/BootWindows.h"
 #include "game/match/GameMain.h"
+#include "game/menus/Panel_Main.h"
 #include "game/presentation/CameraController.h"
 #include "game/presentation/GameEffController.h"
 #include "game/presentation/JoyController.h"
@@ -71,7 +71,7 @@ void GameLoad::StartAudioAndCameras() {
 }
 
 void GameLoad::OpenMainMenu() {
-    if (framework::UIManager* ui = framework::UIManager::Instance()) ui->ShowWindow<framework::Panel_Main>();
+    if (framework::UIManager* ui = framework::UIManager::Instance()) ui->ShowWindow<Panel_Main>();
     m_finished = true;
     OnBootFinished.Raise();
 }

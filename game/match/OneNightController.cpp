@@ -5,11 +5,11 @@
 
 #include "engine/core/Log.h"
 #include "framework/windows/UIManager.h"
-#include "framework/windows/placeholders/Panel_Main.h"
-#include "framework/windows/placeholders/Panel_Match.h"
 #include "framework/windows/placeholders/Panel_Stage.h"
 #include "game/data/ConfigController.h"
 #include "game/match/MatchInfo.h"
+#include "game/menus/Panel_Main.h"
+#include "game/menus/Panel_Match.h"
 
 namespace hushvale {
 
@@ -43,9 +43,9 @@ void OneNightController::OpenMatchmaking() {
         engine::Log::Error("no window manager; the matchmaking screen is not shown");
         return;
     }
-    ui->HideWindow<framework::Panel_Main>(true);
+    ui->HideWindow<Panel_Main>(true);
     ui->HideWindow<framework::Panel_Stage>(true);
-    ui->ShowWindow<framework::Panel_Match>();
+    ui->ShowWindow<Panel_Match>();
 }
 
 }  // namespace hushvale

@@ -29,6 +29,7 @@ set(ATLAS_SPRITES
   icon_sound_on.svg
   icon_student.svg
   icon_timer.svg
+  icon_video.svg
   joystick_base.svg
   joystick_knob.svg
   mask_dim.svg
@@ -122,6 +123,7 @@ set(ATLAS_SPRITES
   sleep_student3.svg
   sleep_student4.svg
   sleep_student5.svg
+  versus_bolt.svg
   开门.svg
   关门.svg
   向上箭头.svg

@@ -9,8 +9,8 @@
 #include "engine/ui/UiSystem.h"
 #include "framework/atlases/AtlasMgr.h"
 #include "framework/windows/UIManager.h"
-#include "framework/windows/placeholders/Panel_Main.h"
 #include "game/match/BootWindows.h"
+#include "game/menus/Panel_Main.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ public:
     bool PreloadAndShowMainMenu() {
         framework::UIManager& ui = *framework::UIManager::Instance();
         hushvale::BootWindows::PreLoad(ui);
-        framework::Qir_AWindow* main = ui.ShowWindow<framework::Panel_Main>();
+        framework::Qir_AWindow* main = ui.ShowWindow<hushvale::Panel_Main>();
         m_engine.Step(kFrame);
         return main && main->IsShown();
     }

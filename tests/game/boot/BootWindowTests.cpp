@@ -16,7 +16,7 @@
 #include "game/data/LocalizationMgr.h"
 #include "game/data/ResourceSources.h"
 #include "game/match/BootWindows.h"
-#include "framework/windows/placeholders/Panel_Main.h"
+#include "game/menus/Panel_Main.h"
 #include "framework/windows/placeholders/Panel_Shop.h"
 
 namespace {
@@ -130,7 +130,7 @@ TEST_F(BootWindowTest, EveryImageOfEveryTemplateHasItsSprite) {
 }
 
 TEST_F(BootWindowTest, TheMainMenuShowsOnTopAfterTheBootPreload) {
-    auto* main = ui().ShowWindow<framework::Panel_Main>();
+    auto* main = ui().ShowWindow<hushvale::Panel_Main>();
     ASSERT_NE(main, nullptr);
     EXPECT_TRUE(main->gameObject().activeSelf());
     EXPECT_EQ(ui().GetCurrentTopWindow(), main);

@@ -10,12 +10,12 @@
 #include "engine/render/RenderSystem.h"
 #include "framework/atlases/AtlasMgr.h"
 #include "framework/windows/UIManager.h"
-#include "framework/windows/placeholders/Panel_Main.h"
-#include "framework/windows/placeholders/Panel_Match.h"
 #include "framework/windows/placeholders/Panel_Stage.h"
 #include "game/match/BootWindows.h"
 #include "game/data/ConfigController.h"
 #include "game/match/OneNightController.h"
+#include "game/menus/Panel_Main.h"
+#include "game/menus/Panel_Match.h"
 
 namespace {
 
@@ -136,7 +136,7 @@ protected:
         for (int frame = 0; frame < kSettleFrames && !atlases.isDone(); ++frame) m_engine.Step(kFrame);
         ASSERT_TRUE(atlases.isDone());
         hushvale::BootWindows::PreLoad(ui());
-        ui().ShowWindow<framework::Panel_Main>();
+        ui().ShowWindow<hushvale::Panel_Main>();
         ui().ShowWindow<framework::Panel_Stage>();
         Settle();
         UseStages({StageWithGhosts(1, 2)});
@@ -152,16 +152,16 @@ protected:
 TEST_F(OneNightWindowsTest, StartingAStageLeavesTheMenusForMatchmaking) {
     ASSERT_TRUE(controller().StartOneNightLevel(1));
     Settle();
-    EXPECT_FALSE(ui().IsWindowShown<framework::Panel_Main>());
+    EXPECT_FALSE(ui().IsWindowShown<hushvale::Panel_Main>());
     EXPECT_FALSE(ui().IsWindowShown<framework::Panel_Stage>());
-    EXPECT_TRUE(ui().IsWindowShown<framework::Panel_Match>());
+    EXPECT_TRUE(ui().IsWindowShown<hushvale::Panel_Match>());
 }
 
 TEST_F(OneNightWindowsTest, ARefusedStageLeavesTheStageListOpen) {
     EXPECT_FALSE(controller().StartOneNightLevel(5));
     Settle();
     EXPECT_TRUE(ui().IsWindowShown<framework::Panel_Stage>());
-    EXPECT_FALSE(ui().IsWindowShown<framework::Panel_Match>());
+    EXPECT_FALSE(ui().IsWindowShown<hushvale::Panel_Match>());
 }
 
 }  // namespace

@@ -1,0 +1,40 @@
+#include "game/menus/MenuServices.h"
+
+#include "framework/audio/QirMusicMgr.h"
+#include "game/data/GameSaveController.h"
+#include "game/data/LocalizationMgr.h"
+#include "game/world/WorldSprites.h"
+
+namespace hushvale {
+
+GameData* MenuServices::SaveData() {
+    GameSaveController* save = GameSaveController::InstanceNotAutoCreate();
+    return save ? &save->GData() : nullptr;
+}
+
+void MenuServices::Save() {
+    if (GameSaveController* save = GameSaveController::InstanceNotAutoCreate()) save->Save();
+}
+
+void MenuServices::PlaySound(std::string_view clip) {
+    if (framework::QirMusicMgr* music = framework::QirMusicMgr::InstanceNotAutoCreate()) music->PlaySound2D(clip);
+}
+
+engine::SpritePtr MenuServices::UiSprite(std::string_view name) {
+    return WorldSprites::Get(name, AtlasType::UI);
+}
+
+std::string MenuServices::Localized(std::string_view key) {
+    std::string text = LocalizationMgr::GetString(key);
+    return text.empty() ? std::string(key) : text;
+}
+
+std::string MenuServices::Localized(std::string_view key, int number) {
+    constexpr std::string_view kPlaceholder = "{0}";
+    std::string text = Localized(key);
+    if (const size_t at = text.find(kPlaceholder); at != std::string::npos)
+        text.replace(at, kPlaceholder.size(), std::to_string(number));
+    return text;
+}
+
+}  // namespace hushvale

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "engine/core/Handle.h"
+#include "engine/routines/Routine.h"
+#include "framework/windows/Qir_AWindow.h"
+
+namespace engine {
+class Button;
+class ComponentRegistry;
+class Text;
+}  // namespace engine
+
+namespace hushvale {
+
+// The advertisement of a platform without an ad service: a card that counts a few seconds
+// down on real time (so it runs over a paused match) and a close button. A rewarded video
+// closed before the count ends reports failure; one watched to the end closes itself and
+// reports success. Each advertisement reports exactly once, when it is hidden.
+class Panel_SimulatedAd final : public framework::Qir_AWindow {
+public:
+    static constexpr std::string_view kUIResPath = "UI/Prefabs/Panel_SimulatedAd/Panel_SimulatedAd";
+    static constexpr int kCountdownSeconds = 5;
+
+    using FinishCallback = std::function<void(bool success)>;
+
+    static void Register(engine::ComponentRegistry& registry);
+    // Into the shared registry, once per process.
+    static void EnsureRegistered();
+
+    // Starts an advertisement on the shown window; a request still waiting is replaced and
+    // its callback dropped.
+    void Play(bool rewarded, FinishCallback onFinish);
+    bool IsPlaying() const { return static_cast<bool>(m_onFinish); }
+    int SecondsLeft() const { return m_secondsLeft; }
+    // Closing before the count has run out gives up a rewarded video's reward.
+    void OnClickCloseBtn();
+
+protected:
+    void OnInitProperty(framework::UIWindowProperty& property) override;
+    void OnInit() override;
+    void OnAfterHide(const framework::Qir_WindowParamPtr& hideData) override;
+    void OnAndroidBackDown() override { OnClickCloseBtn(); }
+
+private:
+    engine::Routine CountDown();
+    void ShowSecondsLeft();
+    void Finish();
+
+    engine::Handle<engine::Text> countdownText;
+    engine::Handle<engine::Button> closeBtn;
+    FinishCallback m_onFinish;
+    bool m_rewarded = false;
+    bool m_earnedReward = false;
+    int m_secondsLeft = 0;
+};
+
+}  // namespace hushvale

@@ -1,0 +1,4 @@
+list(APPEND HV_GAME_SOURCES
+  services/AdMgr.cpp
+  services/Panel_SimulatedAd.cpp
+)
