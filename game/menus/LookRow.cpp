@@ -90,7 +90,9 @@ void LookRow::PlayModel(int id) {
         if (engine::GameObject* holder = model.holder.Get()) holder->SetActive(lookId == id);
     }
     const auto found = m_models.find(id);
-    if (found == m_models.end()) return;
+    // A model under a hidden side has not woken yet: it plays once its side shows.
+    const engine::GameObject* holder = found == m_models.end() ? nullptr : found->second.holder.Get();
+    if (!holder || !holder->activeInHierarchy()) return;
     const std::string number = std::to_string(id);
     if (engine::FrameAnimator* frames = found->second.frames.Get())
         frames->Play(IsMan(m_kind) ? number + "_idle" : number);

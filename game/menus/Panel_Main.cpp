@@ -168,6 +168,8 @@ void Panel_Main::ShowSide(GameType mode, bool sideButtons) {
     SetShown(startManModeBtn_StateCtr, !ghost);
     SetShown(startManModeBtn, sideButtons);
     SetShown(startGhostModeBtn, sideButtons);
+    PlayCharactorAnimator(m_manRow.ShownModel());
+    PlayGhostAnimator(m_ghostRow.ShownModel());
 }
 
 void Panel_Main::UpdateCharactorChoiceItem() {

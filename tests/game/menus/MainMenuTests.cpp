@@ -144,6 +144,11 @@ TEST_F(MainMenuTest, UntilGhostModeIsOpenOnlyTheSurvivorSideShows) {
     EXPECT_FALSE(Part("Safe/ManModels").activeSelf());
     EXPECT_TRUE(Part("Safe/SideButtons/GhostModeBtn/On").activeSelf());
     EXPECT_FALSE(Part("Safe/SideButtons/ManModeBtn/On").activeSelf());
+    Frames(2);
+    auto* ghost = Part("Safe/GhostModels/Model1").GetComponent<hushvale::AnimatorUIImage>();
+    ASSERT_NE(ghost->Shown()->sprite(), nullptr);
+    EXPECT_EQ(ghost->Shown()->sprite()->name.rfind("Ghost1_idle_", 0), 0u) << ghost->Shown()->sprite()->name;
+    EXPECT_FALSE(m_log.Contains(engine::LogSeverity::Error, "SkeletonAnimation")) << "it woke before it played";
 }
 
 struct GhostStartCase {

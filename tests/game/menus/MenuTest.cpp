@@ -25,11 +25,15 @@ constexpr int kAtlasLoadFrames = 10;
 
 }  // namespace
 
-MenuTest::MenuTest(uint64_t seed) : m_engine(engine::EngineDef{.seed = seed}) {
+MenuTest::MenuTest(uint64_t seed) : MenuTest(seed, m_renderer) {}
+
+MenuTest::MenuTest(engine::Renderer& renderer) : MenuTest(engine::Random::kDefaultSeed, renderer) {}
+
+MenuTest::MenuTest(uint64_t seed, engine::Renderer& renderer) : m_engine(engine::EngineDef{.seed = seed}) {
     hushvale::GameSaveController::SetStoreFactory([] { return engine::PreferenceStore::InMemory(); });
     hushvale::WorldComponentTypes::RegisterShared();
     hushvale::BootWindows::EnsureRegistered();
-    m_engine.AddService<engine::RenderSystem>(m_engine, m_renderer);
+    m_engine.AddService<engine::RenderSystem>(m_engine, renderer);
     framework::AtlasMgr& atlases = *framework::AtlasMgr::Instance();
     atlases.StartRoutine(atlases.Load());
     for (int frame = 0; frame < kAtlasLoadFrames && !atlases.isDone(); ++frame) m_engine.Step(kFrameSeconds);

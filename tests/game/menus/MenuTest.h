@@ -30,6 +30,8 @@ protected:
     static constexpr double kFrameSeconds = 0.1;
 
     explicit MenuTest(uint64_t seed = engine::Random::kDefaultSeed);
+    // Drawing for real on this renderer, which outlives the test.
+    explicit MenuTest(engine::Renderer& renderer);
     ~MenuTest() override;
 
     framework::UIManager& ui() { return *framework::UIManager::Instance(); }
@@ -58,6 +60,9 @@ protected:
     engine::CapturingLogSink m_log;
     engine::NullRenderer m_renderer;
     engine::Engine m_engine;
+
+private:
+    MenuTest(uint64_t seed, engine::Renderer& renderer);
 };
 
 }  // namespace menus_test
