@@ -4,19 +4,19 @@
 #include "framework/core/TypeName.h"
 #include "framework/windows/Qir_WindowClass.h"
 #include "framework/windows/UIManager.h"
-#include "framework/windows/placeholders/Panel_AngelShieldPop.h"
-#include "framework/windows/placeholders/Panel_Game.h"
 #include "framework/windows/placeholders/Panel_GhostProp.h"
 #include "framework/windows/placeholders/Panel_GhostSkill.h"
 #include "framework/windows/placeholders/Panel_GhostUnLockTip.h"
 #include "framework/windows/placeholders/Panel_GhostUpgradePop.h"
 #include "framework/windows/placeholders/Panel_LifeStory.h"
-#include "framework/windows/placeholders/Panel_RebirthPop.h"
 #include "framework/windows/placeholders/Panel_Shop.h"
 #include "framework/windows/placeholders/Panel_Stage.h"
 #include "framework/windows/placeholders/Panel_WatchAd2UnLockGhost.h"
 #include "framework/windows/placeholders/Panel_WatchAd2UnLockOnline.h"
 #include "game/data/LocalizationText.h"
+#include "game/hud/Panel_AngelShieldPop.h"
+#include "game/hud/Panel_Game.h"
+#include "game/hud/Panel_RebirthPop.h"
 #include "game/menus/Panel_Finish.h"
 #include "game/menus/Panel_Main.h"
 #include "game/menus/Panel_Match.h"
@@ -32,14 +32,11 @@ namespace hushvale {
 namespace {
 
 // A screen joins here by its own class once it replaces its placeholder.
-using framework::Panel_AngelShieldPop;
-using framework::Panel_Game;
 using framework::Panel_GhostProp;
 using framework::Panel_GhostSkill;
 using framework::Panel_GhostUnLockTip;
 using framework::Panel_GhostUpgradePop;
 using framework::Panel_LifeStory;
-using framework::Panel_RebirthPop;
 using framework::Panel_Shop;
 using framework::Panel_Stage;
 using framework::Panel_WatchAd2UnLockGhost;
