@@ -63,7 +63,8 @@ void LookRow::AddModel(engine::Scene& scene, const Look& look, engine::Transform
     engine::GameObject& holder = scene.CreateGameObject("Model" + std::to_string(look.id), &root);
     engine::RectTransform::Ensure(holder).StretchToParent();
     auto* shown = holder.AddComponent<AnimatorUIImage>();
-    engine::GameObject* model = engine::Instantiator::Instantiate(*found, scene, {.parent = &holder.transform()});
+    engine::GameObject* model =
+        engine::Instantiator::Instantiate(*found, scene, {.parent = &holder.transform()});
     if (!model) return;
     if (auto* renderer = model->GetComponent<engine::SpriteRenderer>()) shown->Follow(*renderer);
     m_models[look.id] = {&holder, model->GetComponent<engine::FrameAnimator>(),
@@ -82,7 +83,8 @@ void LookRow::Refresh(GameData& save) {
     } else {
         for (LookChoiceItem* card : cards) card->SetSelected(card->charactorConfigID == choice);
     }
-    for (LookChoiceItem* card : cards) card->SetUnLock(LookSave::IsUnlocked(save, m_kind, card->charactorConfigID));
+    for (LookChoiceItem* card : cards)
+        card->SetUnLock(LookSave::IsUnlocked(save, m_kind, card->charactorConfigID));
 }
 
 void LookRow::PlayModel(int id) {

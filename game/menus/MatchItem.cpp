@@ -72,7 +72,8 @@ void MatchItem::SetItem(CharactorType type, engine::SpritePtr picture, const std
     engine::Transform& shown = image->transform();
     engine::Tween::KillTweensOf(shown);
     shown.SetLocalScale(charactorImgScale);
-    engine::Tween::Scale(shown, charactorImgScale * kFilledPictureScale, kFillSeconds).SetEase(engine::Ease::Linear);
+    engine::Tween::Scale(shown, charactorImgScale * kFilledPictureScale, kFillSeconds)
+        .SetEase(engine::Ease::Linear);
 }
 
 void MatchItem::Show(bool shown) {

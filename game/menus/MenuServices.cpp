@@ -17,7 +17,8 @@ void MenuServices::Save() {
 }
 
 void MenuServices::PlaySound(std::string_view clip) {
-    if (framework::QirMusicMgr* music = framework::QirMusicMgr::InstanceNotAutoCreate()) music->PlaySound2D(clip);
+    if (framework::QirMusicMgr* music = framework::QirMusicMgr::InstanceNotAutoCreate())
+        music->PlaySound2D(clip);
 }
 
 engine::SpritePtr MenuServices::UiSprite(std::string_view name) {

@@ -123,7 +123,8 @@ void Panel_Finish::ShowLevel() {
     const int level = save ? save->Level : 0;
     const int experience = save ? save->CurrentLevelExperience : 0;
     if (engine::Image* bar = ExpImg.Get())
-        bar->SetFillAmount(static_cast<float>(experience) / static_cast<float>(kExpPerLevel * level + kExpPerLevel));
+        bar->SetFillAmount(static_cast<float>(experience) /
+                           static_cast<float>(kExpPerLevel * level + kExpPerLevel));
     SetLevelText(currentLvText, level);
     SetLevelText(currentLvTextDown, level);
     SetLevelText(nextLvText, level + 1);

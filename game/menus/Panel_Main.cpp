@@ -95,20 +95,22 @@ void Panel_Main::OnInit() {
     BuildRows();
     OnChangeMode(GameType::Classic);
     WireButtons();
-    GameResponse::OnUserCoinChange.Subscribe(*this, [this](int specialCoin, int) { SetSpecialCoin(specialCoin); });
+    GameResponse::OnUserCoinChange.Subscribe(*this,
+                                             [this](int specialCoin, int) { SetSpecialCoin(specialCoin); });
     GameResponse::OnWatchAd2StartOnlineGame.Subscribe(*this, [this] { OnClickStartOnlineBtn(); });
     GameResponse::OnWatchAd2StartGhostGame.Subscribe(*this, [this] { OpenLobby(); });
 }
 
 void Panel_Main::BuildRows() {
     const ConfigController& config = *ConfigController::Instance();
-    m_manRow.Build(scene(), LooksOf(config.GetAllCharactors()),
-                   {mCharactorChoiceItemTemplate.Get(), TransformOf(mChoiceItemParent), TransformOf(mAnimatorRoot)},
-                   [this](LookChoiceItem& card) { OnClickCharactorChoice(card); });
-    m_ghostRow.Build(
-        scene(), LooksOf(config.GetAllGhostCharactors()),
-        {mGhostChoiceItemTemplate.Get(), TransformOf(mGhostChoiceItemParent), TransformOf(mGhostAnimatorRoot)},
-        [this](LookChoiceItem& card) { OnClickGhostChoice(card); });
+    m_manRow.Build(
+        scene(), LooksOf(config.GetAllCharactors()),
+        {mCharactorChoiceItemTemplate.Get(), TransformOf(mChoiceItemParent), TransformOf(mAnimatorRoot)},
+        [this](LookChoiceItem& card) { OnClickCharactorChoice(card); });
+    m_ghostRow.Build(scene(), LooksOf(config.GetAllGhostCharactors()),
+                     {mGhostChoiceItemTemplate.Get(), TransformOf(mGhostChoiceItemParent),
+                      TransformOf(mGhostAnimatorRoot)},
+                     [this](LookChoiceItem& card) { OnClickGhostChoice(card); });
     if (auto* card = mCharactorChoiceItemTemplate.Get()) card->gameObject().SetActive(false);
     if (auto* card = mGhostChoiceItemTemplate.Get()) card->gameObject().SetActive(false);
 }
@@ -127,7 +129,8 @@ void Panel_Main::WireButtons() {
 void Panel_Main::OnBeforeShow(const framework::Qir_WindowParamPtr&) {
     const GameData* save = MenuServices::SaveData();
     SetSpecialCoin(save ? save->SpecialCoin : 0);
-    if (framework::QirMusicMgr* music = framework::QirMusicMgr::InstanceNotAutoCreate()) music->PlayBGM(kMusic);
+    if (framework::QirMusicMgr* music = framework::QirMusicMgr::InstanceNotAutoCreate())
+        music->PlayBGM(kMusic);
     SetShown(searchingRoomPanel, false);
     if (save && save->isGhostModeUnLock)
         ShowSide(Match().mGameType, true);
@@ -184,7 +187,8 @@ void Panel_Main::UpdateGhostChoiceItem() {
     GameData* save = MenuServices::SaveData();
     if (!save) return;
     m_ghostRow.Refresh(*save);
-    if (const GhostCharactorConfig* look = ConfigController::Instance()->GetGhostCharactor(save->GhostChoiceID))
+    if (const GhostCharactorConfig* look =
+            ConfigController::Instance()->GetGhostCharactor(save->GhostChoiceID))
         PlayGhostAnimator(look->ID);
 }
 

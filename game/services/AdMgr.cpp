@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "framework/windows/UIManager.h"
 #include "game/data/LocalizationMgr.h"
 #include "game/popups/TipController.h"
-#include "framework/windows/UIManager.h"
 #include "game/services/Panel_SimulatedAd.h"
 
 namespace hushvale {

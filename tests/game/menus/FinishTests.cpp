@@ -30,8 +30,8 @@ protected:
 
     // As the match ends: the result, the window, then the window's own end handler.
     Panel_Finish& FinishSurvivorMatch(bool success, int earned = kEarned) {
-        GameResponse::OnCalculateAward_Man.Raise(
-            hushvale::ManGameResult{.coin = 2400, .outputDamage = 300, .takeDamage = 44444, .earnSpecial = earned});
+        GameResponse::OnCalculateAward_Man.Raise(hushvale::ManGameResult{
+            .coin = 2400, .outputDamage = 300, .takeDamage = 44444, .earnSpecial = earned});
         Panel_Finish& finish = Show<Panel_Finish>();
         GameResponse::OnGameOver.Raise(success);
         return finish;
@@ -118,8 +118,8 @@ TEST_F(FinishTest, TheLevelShownIsTheOneReachedAfterTheMatch) {
 TEST_F(FinishTest, AGhostMatchShowsTheGhostFiguresAndHead) {
     match().mGameType = hushvale::GameType::GhostMode;
     save().GhostChoiceID = 2;
-    GameResponse::OnCalculateAward_Ghost.Raise(
-        hushvale::GhostGameResult{.killNumber = 4, .outputDamage = 900, .takeDamage = 120, .earnSpecial = 10});
+    GameResponse::OnCalculateAward_Ghost.Raise(hushvale::GhostGameResult{
+        .killNumber = 4, .outputDamage = 900, .takeDamage = 120, .earnSpecial = 10});
     Show<Panel_Finish>();
     GameResponse::OnGameOver.Raise(false);
     EXPECT_FALSE(Part("Body/ManRecords").activeSelf());

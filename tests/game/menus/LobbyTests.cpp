@@ -50,11 +50,17 @@ protected:
     Panel_Match& lobby() { return *ui().GetWindow<Panel_Match>(); }
     int FilledOthers() {
         const auto cards = lobby().OtherMatchItems();
-        return static_cast<int>(std::count_if(cards.begin(), cards.end(), [](MatchItem* c) { return c->IsFilled(); }));
+        return static_cast<int>(
+            std::count_if(cards.begin(), cards.end(), [](MatchItem* c) { return c->IsFilled(); }));
     }
     engine::Button* ReadyButton() {
-        return ui().GetWindow<Panel_Match>()->gameObject().transform().Find("MatchRoot/ReadyBtn")
-            ->gameObject().GetComponent<engine::Button>();
+        return ui()
+            .GetWindow<Panel_Match>()
+            ->gameObject()
+            .transform()
+            .Find("MatchRoot/ReadyBtn")
+            ->gameObject()
+            .GetComponent<engine::Button>();
     }
     std::vector<std::string> OtherNames() {
         std::vector<std::string> names;
@@ -64,7 +70,8 @@ protected:
     const hushvale::MatchRoster::Places& Survivors() { return match().Roster().ManMatchInfoList(); }
     const hushvale::MatchRoster::Places& Ghosts() { return match().Roster().GhostMatchInfoList(); }
     int FilledPlaces(const hushvale::MatchRoster::Places& places) {
-        return static_cast<int>(std::count_if(places.begin(), places.end(), [](const MatchInfo& m) { return m.IsFill; }));
+        return static_cast<int>(
+            std::count_if(places.begin(), places.end(), [](const MatchInfo& m) { return m.IsFill; }));
     }
 
     std::vector<double> m_starts;
@@ -128,7 +135,8 @@ TEST_F(LobbyTest, WithoutReadyTheFullLobbyWaitsAndTheCounterRuns) {
     EXPECT_EQ(FilledOthers(), 5);
     EXPECT_TRUE(m_starts.empty());
     EXPECT_EQ(lobby().NeedReadyCount(), 6);
-    auto* counter = lobby().transform().Find("MatchRoot/Elapsed/Seconds")->gameObject().GetComponent<engine::Text>();
+    auto* counter =
+        lobby().transform().Find("MatchRoot/Elapsed/Seconds")->gameObject().GetComponent<engine::Text>();
     const int counted = lobby().ElapsedSeconds();
     EXPECT_GE(counted, 18) << "one a second, from 1";
     EXPECT_EQ(counter->text(), std::to_string(counted) + "S");
@@ -155,7 +163,8 @@ TEST_F(LobbyTest, PreparingTheLobbyAgainStartsTheMatchOnce) {
 
 TEST_F(LobbyTest, AStageWithThreeGhostsFillsThemAtOnceAndNeedsNine) {
     hushvale::Stage threeGhosts{.ID = 4, .stageTimeMax = 120, .ghostInfos = {}};
-    threeGhosts.ghostInfos = {{.charactorID = 100, .ghostConfigID = 1}, {.charactorID = 101, .ghostConfigID = 2},
+    threeGhosts.ghostInfos = {{.charactorID = 100, .ghostConfigID = 1},
+                              {.charactorID = 101, .ghostConfigID = 2},
                               {.charactorID = 102, .ghostConfigID = 3}};
     auto table = std::make_unique<hushvale::StageConfig>();
     table->stageList = {threeGhosts};

@@ -102,7 +102,8 @@ TEST_F(MainMenuTest, TheChosenLookPlaysInsideTheWindow) {
     for (int frame = 0; frame < 5; ++frame) {
         Frames(1);
         ASSERT_NE(model->Shown()->sprite(), nullptr);
-        EXPECT_EQ(model->Shown()->sprite()->name.rfind("Survivor3_run_", 0), 0u) << model->Shown()->sprite()->name;
+        EXPECT_EQ(model->Shown()->sprite()->name.rfind("Survivor3_run_", 0), 0u)
+            << model->Shown()->sprite()->name;
         pictures.insert(model->Shown()->sprite()->name);
     }
     EXPECT_GE(pictures.size(), 3u) << "it runs";
@@ -148,7 +149,8 @@ TEST_F(MainMenuTest, UntilGhostModeIsOpenOnlyTheSurvivorSideShows) {
     auto* ghost = Part("Safe/GhostModels/Model1").GetComponent<hushvale::AnimatorUIImage>();
     ASSERT_NE(ghost->Shown()->sprite(), nullptr);
     EXPECT_EQ(ghost->Shown()->sprite()->name.rfind("Ghost1_idle_", 0), 0u) << ghost->Shown()->sprite()->name;
-    EXPECT_FALSE(m_log.Contains(engine::LogSeverity::Error, "SkeletonAnimation")) << "it woke before it played";
+    EXPECT_FALSE(m_log.Contains(engine::LogSeverity::Error, "SkeletonAnimation"))
+        << "it woke before it played";
 }
 
 struct GhostStartCase {
