@@ -22,7 +22,8 @@ void DestroyItemUI::Register(engine::ComponentRegistry& registry) {
 }
 
 void DestroyItemUI::Awake() {
-    if (engine::Button* button = clickBtn.Get()) button->onClick().Subscribe(*this, [this] { OnClickDestroy(); });
+    if (engine::Button* button = clickBtn.Get())
+        button->onClick().Subscribe(*this, [this] { OnClickDestroy(); });
 }
 
 void DestroyItemUI::SetItem(std::string_view propName, int level, bool isMaxLevel) {

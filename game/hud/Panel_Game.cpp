@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Time.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/routines/Wait.h"
 #include "engine/tween/Tween.h"
@@ -59,7 +59,7 @@ constexpr std::string_view kGhostOutSound = "鬼出现";
 constexpr std::string_view kBuildSound = "建造";
 constexpr std::string_view kUpgradeSound = "升级";
 constexpr std::string_view kRefusedSound = "提示条件不足";
-constexpr std::string_view kTabSound = "CommonSelect #1";
+constexpr std::string_view kSelectSound = "CommonSelect #1";
 constexpr std::string_view kRepairBench = "维修台";
 constexpr std::array<std::string_view, 2> kGhostWindows{"Panel_GhostSkill", "Panel_GhostProp"};
 
@@ -103,7 +103,8 @@ bool IsStockItem(std::string_view propName) {
 }
 
 void CountBuild(int change) {
-    if (GameMain* match = GameMain::InstanceNotAutoCreate()) match->SetTotalBuild(match->TotalBuild() + change);
+    if (GameMain* match = GameMain::InstanceNotAutoCreate())
+        match->SetTotalBuild(match->TotalBuild() + change);
     if (GameSaveController* save = GameSaveController::Instance())
         save->GData().AddLifeStoryRecord(StoryType::道具建造总数, change);
 }
@@ -167,9 +168,11 @@ void Panel_Game::SubscribeMatch() {
     GameResponse::OnBuildPropOnUpLevelPlace.Subscribe(
         *this, [this](RoomController* room, UpLevelPlaceObj* place) { OnClickUpLevelPlace(room, place); });
     GameResponse::OnUpGradePropOnUpLevelPlace.Subscribe(
-        *this, [this](RoomController* room, UpLevelPlaceObj* place) { OnUpGradePropOnUpLevelPlace(room, place); });
+        *this,
+        [this](RoomController* room, UpLevelPlaceObj* place) { OnUpGradePropOnUpLevelPlace(room, place); });
     GameResponse::OnClickBG.Subscribe(*this, [this] { HideMenus(); });
-    GameResponse::OnGameCoinChange.Subscribe(*this, [this](int coin, int power) { OnCoinChange(coin, power); });
+    GameResponse::OnGameCoinChange.Subscribe(*this,
+                                             [this](int coin, int power) { OnCoinChange(coin, power); });
     GameResponse::OnSetSmallHead.Subscribe(
         *this, [this](const std::vector<MatchInfo>& survivors, const std::vector<MatchInfo>& ghosts) {
             OnSetSmallHead(survivors, ghosts);
@@ -191,12 +194,15 @@ void Panel_Game::WireButtons() {
                 if (ImgStateCtr* clicked = tabHandle.Get()) OnClickTopItem(*clicked);
             });
     }
-    if (engine::Button* back = backBtn.Get()) back->onClick().Subscribe(*this, [] {
-        PlaySound(kTabSound);
-        BootWindows::Show("Panel_Pause");
-    });
-    if (engine::Button* repair = mRepairBtn.Get()) repair->onClick().Subscribe(*this, [this] { OnClickRepairBtn(); });
-    if (engine::Button* shield = mShildBtn.Get()) shield->onClick().Subscribe(*this, [this] { OnClickShildBtn(); });
+    if (engine::Button* back = backBtn.Get())
+        back->onClick().Subscribe(*this, [] {
+            PlaySound(kSelectSound);
+            BootWindows::Show("Panel_Pause");
+        });
+    if (engine::Button* repair = mRepairBtn.Get())
+        repair->onClick().Subscribe(*this, [this] { OnClickRepairBtn(); });
+    if (engine::Button* shield = mShildBtn.Get())
+        shield->onClick().Subscribe(*this, [this] { OnClickShildBtn(); });
 }
 
 void Panel_Game::OnBeforeShow(const framework::Qir_WindowParamPtr&) {
@@ -358,8 +364,9 @@ void Panel_Game::OnGameEvent(GameEvent gameEvent) {
         ShowTip(Text("Player:") + " " + name + " " + Text("has been eliminated!"));
         return;
     }
-    const auto tip = std::find_if(kEventTips.begin(), kEventTips.end(),
-                                  [gameEvent](const EventTip& entry) { return entry.gameEvent == gameEvent; });
+    const auto tip = std::find_if(kEventTips.begin(), kEventTips.end(), [gameEvent](const EventTip& entry) {
+        return entry.gameEvent == gameEvent;
+    });
     if (tip != kEventTips.end()) ShowTip(Text(tip->key));
 }
 
@@ -367,7 +374,8 @@ void Panel_Game::OnGhostUpGradeEvent(int level) {
     ShowTip(Text("Dream Hunter Upgrades:") + " Lv" + std::to_string(level));
 }
 
-void Panel_Game::OnSetSmallHead(const std::vector<MatchInfo>& survivors, const std::vector<MatchInfo>& ghosts) {
+void Panel_Game::OnSetSmallHead(const std::vector<MatchInfo>& survivors,
+                                const std::vector<MatchInfo>& ghosts) {
     for (size_t i = 0; i < survivors.size() && i < manHeadItemList.size(); ++i) {
         SmallHeadItem* head = manHeadItemList[i].Get();
         if (!head) continue;
@@ -418,8 +426,9 @@ void Panel_Game::OnClickRepairBtn() {
 }
 
 void Panel_Game::OnClickShildBtn() {
+    PlaySound(kSelectSound);
     auto* ui = framework::UIManager::Instance();
-    auto* offer = ui ? ui->ShowWindow<Panel_AngelShieldPop>() : nullptr;
+    auto* offer = ui ? ui->GetWindow<Panel_AngelShieldPop>(true) : nullptr;
     if (!offer) return;
     const engine::Handle<Panel_Game> self(this);
     offer->SetData([self] {
@@ -524,7 +533,7 @@ void Panel_Game::OnUpGradePropOnUpLevelPlace(RoomController* room, UpLevelPlaceO
 }
 
 void Panel_Game::OnClickTopItem(ImgStateCtr& tab) {
-    PlaySound(kTabSound);
+    PlaySound(kSelectSound);
     SelectTab(&tab);
     OpenSingleBuildUI(tab.gameObject().name());
 }
@@ -547,11 +556,11 @@ void Panel_Game::OnClickBuyItem(std::string_view propName) {
     UpLevelPlaceObj* place = current_place.Get();
     BuildController* builder = room && room == PlayerRoom::Room() ? room->RoomBuildController() : nullptr;
     // The place may have been filled while the menu was open.
-    const bool canBuild = builder && place && place->CheckEmpty() &&
-                          builder->CheckCondition(propName, 1, [this](PriceType type, const std::string& name,
-                                                                       int level) {
-                              OnBuildOrUpgradeFail(type, name, level);
-                          });
+    const bool canBuild =
+        builder && place && place->CheckEmpty() &&
+        builder->CheckCondition(propName, 1, [this](PriceType type, const std::string& name, int level) {
+            OnBuildOrUpgradeFail(type, name, level);
+        });
     if (canBuild) {
         if (IsStockItem(propName)) {
             if (GameSaveController* save = GameSaveController::Instance())
@@ -582,10 +591,10 @@ void Panel_Game::OnClickUpgradeItem(std::string_view propName, bool watchAd) {
     if (builder) {
         const int nextLevel = place->TargetProp()->Level() + 1;
         const bool allowed =
-            watchAd || builder->CheckCondition(propName, nextLevel, [this](PriceType type, const std::string& name,
-                                                                          int level) {
-                OnBuildOrUpgradeFail(type, name, level);
-            });
+            watchAd || builder->CheckCondition(propName, nextLevel,
+                                               [this](PriceType type, const std::string& name, int level) {
+                                                   OnBuildOrUpgradeFail(type, name, level);
+                                               });
         if (allowed) {
             builder->UpLevelPropInRoom(*place, propName, watchAd);
             ShowPurse();

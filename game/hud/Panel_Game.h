@@ -40,8 +40,8 @@ struct SingleProp;
 class Panel_Game final : public framework::Qir_AWindow {
 public:
     static constexpr std::string_view kUIResPath = "UI/Prefabs/Panel_Game/Panel_Game";
-    static constexpr int kDefaultCountDown = 30;       // seconds before the ghost comes out
-    static constexpr int kCountDownBeepFrom = 10;      // the last seconds beep
+    static constexpr int kDefaultCountDown = 30;         // seconds before the ghost comes out
+    static constexpr int kCountDownBeepFrom = 10;        // the last seconds beep
     static constexpr float kDoorButtonCooldown = 20.0f;  // seconds, repair and shield alike
     static constexpr float kShieldSeconds = 20.0f;
     static constexpr float kMenuRefreshSeconds = 0.5f;
@@ -118,7 +118,8 @@ private:
     engine::Routine StartCountDown();
     engine::Routine RefreshMenus();
     engine::Routine LevelCountDown();
-    engine::Routine DoorButtonCooldown(engine::Handle<engine::Button> button, engine::Handle<engine::Image> cooldown);
+    engine::Routine DoorButtonCooldown(engine::Handle<engine::Button> button,
+                                       engine::Handle<engine::Image> cooldown);
 
     engine::Handle<engine::GameObject> levelCountDownRoot;
     engine::Handle<engine::Text> levelCountDownText;

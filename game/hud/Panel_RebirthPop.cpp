@@ -5,10 +5,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/ui/Button.h"
-#include "game/popups/PopupButton.h"
 #include "game/hud/RewardedVideo.h"
 #include "game/match/GameMain.h"
 #include "game/match/GameResponse.h"
+#include "game/popups/PopupButton.h"
 
 namespace hushvale {
 namespace {
@@ -46,12 +46,13 @@ void Panel_RebirthPop::OnInit() {
 // The player's door asks the match for its revival; the match asks this popup.
 void Panel_RebirthPop::InstallDoorOffer() {
     const engine::Handle<Panel_RebirthPop> self(this);
-    GameMain::Instance()->SetDoorRevivalOffer([self](std::function<void()> onCancel, std::function<void()> onFinish) {
-        if (Panel_RebirthPop* popup = self.Get())
-            popup->SetData(CommonEnum::GameMode::Human, std::move(onCancel), std::move(onFinish));
-        else if (onCancel)
-            onCancel();
-    });
+    GameMain::Instance()->SetDoorRevivalOffer(
+        [self](std::function<void()> onCancel, std::function<void()> onFinish) {
+            if (Panel_RebirthPop* popup = self.Get())
+                popup->SetData(CommonEnum::GameMode::Human, std::move(onCancel), std::move(onFinish));
+            else if (onCancel)
+                onCancel();
+        });
 }
 
 void Panel_RebirthPop::SetData(CommonEnum::GameMode gameMode, std::function<void()> cancel,

@@ -95,7 +95,8 @@ bool UpLevelItemUI::CanAffordShown() const {
     const BaseCharactor* survivor = PlayerRoom::Survivor();
     BuildController* builder = PlayerRoom::Builder();
     if (!m_singleProp || !mPropConfig || !survivor || !builder) return false;
-    return survivor->Coin() >= m_singleProp->priceCoin && survivor->Power() >= m_singleProp->priceElectricity &&
+    return survivor->Coin() >= m_singleProp->priceCoin &&
+           survivor->Power() >= m_singleProp->priceElectricity &&
            builder->CheckCondition(mPropConfig->Key(), m_singleProp->level);
 }
 

@@ -83,7 +83,8 @@ void UpLevelPanel::ShowTopLevel(std::string_view propName, int level) {
     const SingleProp* record = config ? config->GetSinglePropConfig(propName, level) : nullptr;
     if (!record) return;
     if (engine::Text* name = propNameText.Get()) name->SetText(LocalizationMgr::GetString(record->propName));
-    if (engine::Text* description = propDes.Get()) description->SetText(LocalizationMgr::GetString(record->content));
+    if (engine::Text* description = propDes.Get())
+        description->SetText(LocalizationMgr::GetString(record->content));
 }
 
 // The template gives every entry; a missing one counts as not shown.

@@ -57,7 +57,8 @@ TEST_F(BuildMenuTest, EveryBuildablePropHasOneEntryAndStockPropsCountTheirStockA
     }
     std::multiset<std::string> buildable;
     for (const hushvale::PropConfig* prop : hushvale::ConfigController::Instance()->AllOneLevelProps) {
-        if (prop->propType != PropType::铁门 && prop->propType != PropType::小床) buildable.insert(prop->Key());
+        if (prop->propType != PropType::铁门 && prop->propType != PropType::小床)
+            buildable.insert(prop->Key());
     }
     EXPECT_EQ(listed, buildable);
     for (std::string_view stock : {"维修台", "瞭望台", "取款机", "冰箱"})
@@ -68,7 +69,8 @@ TEST_F(BuildMenuTest, EveryBuildablePropHasOneEntryAndStockPropsCountTheirStockA
 TEST_F(BuildMenuTest, BuildingPaysCountsTheBuildAndClosesTheMenu) {
     OpenHud(100);
     int finished = 0;
-    const engine::Connection heard = GameResponse::OnBuildOrUpgradeFinished.Subscribe([&finished] { ++finished; });
+    const engine::Connection heard =
+        GameResponse::OnBuildOrUpgradeFinished.Subscribe([&finished] { ++finished; });
     Buy(kPlace, "1扫把");
     ASSERT_NE(PropAt(kPlace), nullptr);
     EXPECT_EQ(PropAt(kPlace)->PropName(), "1扫把");
@@ -131,12 +133,14 @@ TEST_P(BuildRefusalTest, AnUnaffordableBuildSaysWhyAndBuildsNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, BuildRefusalTest,
-    ::testing::Values(
-        Refusal{"Coins", "1扫把", 10, 0, [] { return HudTest::Text("Lack of coins, please raise the bed"); }},
-        Refusal{"Power", "1扫把", 100, 5, [] { return HudTest::Text("Lack of lightning, please boost your console"); }},
-        // The console needs the bed at level 2 first, however rich the player is.
-        Refusal{"Prerequisite", "1发霉游戏机", 1000, 0,
-                [] { return HudTest::Text("Need a") + " " + HudTest::Text("Small Bed") + " Lv2"; }}));
+    ::testing::Values(Refusal{"Coins", "1扫把", 10, 0,
+                              [] { return HudTest::Text("Lack of coins, please raise the bed"); }},
+                      Refusal{"Power", "1扫把", 100, 5,
+                              [] { return HudTest::Text("Lack of lightning, please boost your console"); }},
+                      // The console needs the bed at level 2 first, however rich the player is.
+                      Refusal{"Prerequisite", "1发霉游戏机", 1000, 0, [] {
+                                  return HudTest::Text("Need a") + " " + HudTest::Text("Small Bed") + " Lv2";
+                              }}));
 
 TEST_F(BuildMenuTest, AStockPropComesOutOfTheStockAndStopsAtItsLimit) {
     OpenHud(10000);
@@ -170,10 +174,12 @@ TEST_F(BuildMenuTest, AStockPropTheStockLacksIsNotBuiltEvenWhenAffordable) {
 TEST_F(BuildMenuTest, ATabShowsItsOwnPanelOnly) {
     OpenHud();
     Tap(kPlace);
-    auto* tab = Hud().transform().Find("BuildMenu/Tabs/HighTech")->gameObject().GetComponent<hushvale::ImgStateCtr>();
+    auto* tab =
+        Hud().transform().Find("BuildMenu/Tabs/HighTech")->gameObject().GetComponent<hushvale::ImgStateCtr>();
     Hud().OnClickTopItem(*tab);
     for (const auto& panel : Hud().BuildPanels())
-        EXPECT_EQ(panel->IsShown(), panel->gameObject().name() == "BuildPanel_HighTech") << panel->gameObject().name();
+        EXPECT_EQ(panel->IsShown(), panel->gameObject().name() == "BuildPanel_HighTech")
+            << panel->gameObject().name();
     EXPECT_TRUE(tab->State());
 }
 

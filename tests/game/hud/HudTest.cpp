@@ -21,8 +21,8 @@
 #include "game/hud/Panel_Game.h"
 #include "game/hud/Panel_RebirthPop.h"
 #include "game/match/GameMain.h"
-#include "game/popups/Panel_Tip.h"
 #include "game/match/GameResponse.h"
+#include "game/popups/Panel_Tip.h"
 #include "game/presentation/GameEffController.h"
 #include "game/services/AdMgr.h"
 #include "game/services/Panel_SimulatedAd.h"
@@ -122,7 +122,8 @@ hushvale::GameData& HudTest::Save() const {
 }
 
 size_t HudTest::Plays(std::string_view clip) const {
-    const NullAudioBackend* recorder = engine::AudioDevice::Of(const_cast<engine::Engine&>(m_engine)).recorder();
+    const NullAudioBackend* recorder =
+        engine::AudioDevice::Of(const_cast<engine::Engine&>(m_engine)).recorder();
     return recorder ? recorder->CountOf(NullAudioBackend::Record::Kind::Start, clip) : 0;
 }
 

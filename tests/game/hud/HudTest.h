@@ -48,11 +48,11 @@ protected:
     std::string CommonTip() const;
     // The text of the label at that path under the HUD.
     std::string Label(std::string_view path) const;
+
 public:
     static std::string Text(std::string_view key);
 
 protected:
-
     hushvale::Panel_Game* m_hud = nullptr;
 };
 
