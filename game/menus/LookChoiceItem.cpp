@@ -6,9 +6,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/data/GameData.h"
+#include "game/hud/RewardedVideo.h"
 #include "game/menus/LookSave.h"
 #include "game/menus/MenuServices.h"
-#include "game/services/AdMgr.h"
 
 namespace hushvale {
 namespace {
@@ -54,12 +54,11 @@ void LookChoiceItem::OnClickSelectedBtn() {
         Choose();
         return;
     }
-    if (!AdMgr::IsCanPlayVideo()) return;
     engine::Handle<LookChoiceItem> self(this);
-    AdMgr::ShowRewardVideo([self](bool success) {
+    RewardedVideo::Watch([self] {
         LookChoiceItem* card = self.Get();
         GameData* save = MenuServices::SaveData();
-        if (!card || !save || !success) return;
+        if (!card || !save) return;
         LookSave::Unlock(*save, card->Kind(), card->charactorConfigID);
         card->Choose();
     });

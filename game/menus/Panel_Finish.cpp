@@ -10,6 +10,7 @@
 #include "framework/audio/QirMusicMgr.h"
 #include "game/data/ConfigController.h"
 #include "game/data/GameData.h"
+#include "game/hud/RewardedVideo.h"
 #include "game/match/BootWindows.h"
 #include "game/match/GameMain.h"
 #include "game/match/GameResponse.h"
@@ -163,11 +164,11 @@ void Panel_Finish::CheckNeedShowUnLockGhostTip() {
 }
 
 void Panel_Finish::OnClick3AwardBtn() {
-    if (m_processedResult || !AdMgr::IsCanPlayVideo()) return;
+    if (m_processedResult) return;
     engine::Handle<Panel_Finish> self(this);
     // Only a video watched to its end triples the coins; one closed early leaves the choice open.
-    AdMgr::ShowRewardVideo([self](bool success) {
-        if (Panel_Finish* finish = self.Get(); finish && success) finish->ProcessResult(true);
+    RewardedVideo::Watch([self] {
+        if (Panel_Finish* finish = self.Get()) finish->ProcessResult(true);
     });
 }
 
