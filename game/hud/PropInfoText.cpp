@@ -23,7 +23,7 @@ std::string Number(float value) {
 }
 
 std::string Production(int amount, std::string_view unitKey) {
-    return Text("Production:") + " " + std::to_string(amount) + Text(unitKey) + "/s";
+    return Text("Production:") + " " + std::to_string(amount) + " " + Text(unitKey) + "/s";
 }
 
 }  // namespace
@@ -35,16 +35,16 @@ std::string PropInfoText::DisplayName(const SingleProp& record) {
 std::string PropInfoText::Effect(const PropConfig& config, const SingleProp& record) {
     switch (config.propType) {
         case PropType::铁门:
-            return Text("Blood volume:") + std::to_string(record.blood) + "HP";
+            return Text("Blood volume:") + " " + std::to_string(record.blood) + "HP";
         case PropType::小床:
-            return Text("Production:") + std::to_string(record.outputCoin) + Text("Coins") + "/s";
+            return Production(record.outputCoin, "Coins");
         case PropType::游戏机:
             return Production(record.outputElectricity, "Lightning");
         case PropType::铜矿:
             return Production(record.outputCoin, "Coins");
         case PropType::扫把:
-            return Text("Attack power:") + std::to_string(record.attack) + "\n" + Text("Attack distance:") +
-                   Number(record.attckRange);
+            return Text("Attack power:") + " " + std::to_string(record.attack) + "\n" +
+                   Text("Attack distance:") + " " + Number(record.attckRange);
         case PropType::维修台:
             return Text("Recovers 2% of the door's HP per second, no distance limit");
         default:

@@ -125,6 +125,7 @@ TEST_P(BuildRefusalTest, AnUnaffordableBuildSaysWhyAndBuildsNothing) {
     EXPECT_EQ(m_player->Coin(), refusal.coins);
     EXPECT_EQ(TotalBuild(), 0);
     EXPECT_EQ(BuiltStory(), "0");
+    ASSERT_FALSE(refusal.tip().empty());
     EXPECT_EQ(Tip(), refusal.tip());
     EXPECT_EQ(Plays("提示条件不足"), 1u);
     EXPECT_EQ(Plays("建造"), 0u);

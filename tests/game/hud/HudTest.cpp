@@ -15,6 +15,7 @@
 #include "game/data/GameSaveController.h"
 #include "game/data/LocalizationMgr.h"
 #include "game/data/LocalizationText.h"
+#include "game/data/ResourceSources.h"
 #include "game/hud/BuildItemUI.h"
 #include "game/hud/BuildPanel.h"
 #include "game/hud/Panel_AngelShieldPop.h"
@@ -64,6 +65,8 @@ HudTest::HudTest() {
     hushvale::GameSaveController::SetStoreFactory([] { return engine::PreferenceStore::InMemory(); });
     hushvale::AdMgr::SetAdsAvailable(true);
     hushvale::GameEffController::Instance();
+    // The texts as the player reads them: a missing table would make every text empty.
+    hushvale::LocalizationMgr::InitData(hushvale::ResourceSources::Bytes(m_engine));
 }
 
 HudTest::~HudTest() {
