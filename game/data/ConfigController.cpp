@@ -133,6 +133,8 @@ void ConfigController::ReportProblems() {
 }
 
 void ConfigController::FetchAllOneLevelProp() {
+    // A reload replaces the records, so the old pointers must go with them.
+    AllOneLevelProps.clear();
     for (const PropConfig& prop : config->__PropConfig) AllOneLevelProps.push_back(&prop);
 }
 

@@ -73,6 +73,13 @@ TEST_F(ConfigControllerTest, LoadsAndIndexesEveryTable) {
     EXPECT_EQ(config.GetPetConfig("1")->petId, 1);
 }
 
+TEST_F(ConfigControllerTest, AReloadListsEachPropOnce) {
+    ConfigController& config = Load();
+    config.LoadNow();
+    ASSERT_EQ(config.AllOneLevelProps.size(), 1u);
+    EXPECT_EQ(config.AllOneLevelProps.front(), config.GetPropConfig("1铁门1"));
+}
+
 TEST_F(ConfigControllerTest, LookupsFallBackAsTheGameExpects) {
     ConfigController& config = Load();
     EXPECT_EQ(config.GetCharactor(999)->ID, 3) << "an unknown saved look falls back to the first one";
