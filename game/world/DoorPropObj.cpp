@@ -136,14 +136,17 @@ void DoorPropObj::SetDeath(bool playDestroyEff) {
     if (isDeath || m_revivalPending) return;
     if (IsPlayersClassicDoor()) {
         const engine::Handle<DoorPropObj> self(this);
-        m_revivalPending = GameMain::Instance()->OfferDoorRevival(
+        // Pending before asking: an offer may answer at once, and its answer clears it.
+        m_revivalPending = true;
+        const bool offered = GameMain::Instance()->OfferDoorRevival(
             [self, playDestroyEff] {
                 if (DoorPropObj* door = self.Get()) door->OnRevivalCancelled(playDestroyEff);
             },
             [self] {
                 if (DoorPropObj* door = self.Get()) door->OnRevivalGranted();
             });
-        if (m_revivalPending) return;
+        if (offered) return;
+        m_revivalPending = false;
     }
     RoomPropsObj::SetDeath(playDestroyEff);
 }

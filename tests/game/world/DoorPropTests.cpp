@@ -247,6 +247,10 @@ TEST_F(DoorPropTest, ThePlayersBrokenDoorIsOfferedARevivalThatRaisesItOneLevel) 
     EXPECT_FALSE(door.IsDeath());
     EXPECT_EQ(door.Level(), 2);
     EXPECT_FLOAT_EQ(door.Blood(), kLevel2Blood);
+    // Answered at once, the offer leaves nothing pending: the next break is offered again.
+    EXPECT_FALSE(door.IsRevivalPending());
+    door.OnAttack(kLevel2Blood + 1.0f);
+    EXPECT_EQ(answer.offers, 2);
 }
 
 TEST_F(DoorPropTest, ARefusedRevivalLetsTheDoorBreak) {
@@ -258,6 +262,7 @@ TEST_F(DoorPropTest, ARefusedRevivalLetsTheDoorBreak) {
 
     EXPECT_EQ(answer.offers, 1);
     EXPECT_TRUE(door.IsDeath());
+    EXPECT_FALSE(door.IsRevivalPending());
     EXPECT_EQ(room.DoorObj(), nullptr);
 }
 
