@@ -1,46 +1,132 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <limits>
 
 namespace hushvale {
 namespace {
 
-bool ParseCount(const std::string& text, long& out) {
+constexpr const char* kSimCommand = "sim";
+constexpr const char* kStageMode = "stage";
+
+template <class Number>
+bool ParseNumber(const std::string& text, Number& out, Number least) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end && out >= 0;
+    return ec == std::errc() && ptr == end && out >= least;
+}
+
+bool ParseCount(const std::string& text, long& out) {
+    return ParseNumber(text, out, 0L);
+}
+
+// Walks the arguments; `value` takes the next one as the option's value.
+class ArgCursor {
+public:
+    ArgCursor(const std::vector<std::string>& args, size_t first, std::string& error)
+        : m_args(args), m_next(first), m_error(error) {}
+
+    bool Done() const { return m_next >= m_args.size(); }
+    const std::string& Take() { return m_args[m_next++]; }
+    const std::string* Value(const std::string& option) {
+        if (Done()) {
+            m_error = option + " needs a value";
+            return nullptr;
+        }
+        return &Take();
+    }
+
+private:
+    const std::vector<std::string>& m_args;
+    size_t m_next;
+    std::string& m_error;
+};
+
+bool ParseMode(ArgCursor& args, SimSettings& sim, std::string& error) {
+    const std::string* name = args.Value("--mode");
+    if (!name) return false;
+    const std::optional<SimMode> mode = SimSettings::ModeNamed(*name);
+    if (!mode) {
+        error = "--mode takes classic, stage N or ghost, not '" + *name + "'";
+        return false;
+    }
+    sim.mode = *mode;
+    if (sim.mode != SimMode::Stage) return true;
+    const std::string* stage = args.Value("--mode stage");
+    if (!stage) return false;
+    if (!ParseNumber(*stage, sim.stage, 1)) {
+        error = "--mode stage takes a stage number from 1, not '" + *stage + "'";
+        return false;
+    }
+    return true;
+}
+
+bool ParseSim(ArgCursor& args, CommandLine& line, std::string& error) {
+    SimSettings& sim = line.sim.emplace();
+    while (!args.Done()) {
+        const std::string& arg = args.Take();
+        if (arg == "--help" || arg == "-h") {
+            line.showHelp = true;
+        } else if (arg == "--json") {
+            sim.json = true;
+        } else if (arg == "--timing") {
+            sim.timing = true;
+        } else if (arg == "--mode") {
+            if (!ParseMode(args, sim, error)) return false;
+        } else if (arg == "--matches") {
+            const std::string* v = args.Value(arg);
+            if (!v) return false;
+            if (!ParseNumber(*v, sim.matches, 1)) {
+                error = "--matches takes a whole number from 1, not '" + *v + "'";
+                return false;
+            }
+        } else if (arg == "--seed") {
+            const std::string* v = args.Value(arg);
+            if (!v) return false;
+            if (!ParseNumber(*v, sim.seed, uint64_t{0})) {
+                error = "--seed takes a whole number from 0 to " +
+                        std::to_string(std::numeric_limits<uint64_t>::max()) + ", not '" + *v + "'";
+                return false;
+            }
+        } else {
+            error = "unknown sim option '" + arg + "'";
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
     CommandLine line;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        auto value = [&]() -> const std::string* {
-            if (i + 1 >= args.size()) {
-                error = arg + " needs a value";
-                return nullptr;
-            }
-            return &args[++i];
-        };
+    if (!args.empty() && args.front() == kSimCommand) {
+        ArgCursor simArgs(args, 1, error);
+        if (!ParseSim(simArgs, line, error)) return std::nullopt;
+        return line;
+    }
+    ArgCursor cursor(args, 0, error);
+    while (!cursor.Done()) {
+        const std::string& arg = cursor.Take();
         if (arg == "--headless") {
             line.headless = true;
         } else if (arg == "--help" || arg == "-h") {
             line.showHelp = true;
+        } else if (arg == "--fps") {
+            line.showFps = true;
         } else if (arg == "--frames") {
-            const std::string* v = value();
+            const std::string* v = cursor.Value(arg);
             if (!v) return std::nullopt;
             if (!ParseCount(*v, line.frames)) {
                 error = "--frames takes a whole number, not '" + *v + "'";
                 return std::nullopt;
             }
         } else if (arg == "--screenshot") {
-            const std::string* v = value();
+            const std::string* v = cursor.Value(arg);
             if (!v) return std::nullopt;
             line.screenshot = *v;
         } else if (arg == "--demo") {
-            const std::string* v = value();
+            const std::string* v = cursor.Value(arg);
             if (!v) return std::nullopt;
             line.demo = *v;
         } else {
@@ -52,10 +138,18 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
 }
 
 const char* CommandLine::Usage() {
-    return "usage: hushvale [--headless] [--frames N] [--demo NAME] [--screenshot FILE]\n"
+    return "usage: hushvale [--headless] [--frames N] [--demo NAME] [--screenshot FILE] [--fps]\n"
+           "       hushvale sim [--mode classic|stage N|ghost] [--matches N] [--seed S] [--json] [--timing]\n"
            "  --headless      run without a window on a fixed clock\n"
            "  --frames N      stop after N frames\n"
-           "  --screenshot F  draw off-screen and write the last frame to the PNG file F\n";
+           "  --screenshot F  draw off-screen and write the last frame to the PNG file F\n"
+           "  --fps           show the frame time and the frame rate in the window's corner\n"
+           "sim: whole matches headless, an autoplayer as the player; the same seed prints the same\n"
+           "  --mode M        classic (the default), stage N (stage number N) or ghost\n"
+           "  --matches N     how many matches (1 by default); match i plays with seed S + i\n"
+           "  --seed S        the first match's seed (1 by default)\n"
+           "  --json          one JSON object a line: each match, then {\"summary\": ...}\n"
+           "  --timing        add a line with the wall-clock time and game seconds per wall second\n";
 }
 
 }  // namespace hushvale

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "game/sim/SimSettings.h"
+
 namespace hushvale {
 
 // What the hushvale command was asked to do.
@@ -12,7 +14,10 @@ struct CommandLine {
     long frames = 0;  // 0: run until quit (windowed) or the default demo length (headless)
     std::string screenshot;
     std::string demo;
+    bool showFps = false;
     bool showHelp = false;
+    // The `sim` subcommand: whole matches headless, nothing else.
+    std::optional<SimSettings> sim;
 
     // Nothing, with `error` set, for an unknown option or a bad value.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

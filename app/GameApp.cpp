@@ -1,9 +1,12 @@
 #include "app/GameApp.h"
 
 #include <cstdio>
+#include <iostream>
 #include <memory>
 #include <optional>
+#include <string>
 
+#include "app/FpsOverlay.h"
 #include "app/demos/UiDemo.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Engine.h"
@@ -25,6 +28,7 @@
 #include "game/data/LocalizationMgr.h"
 #include "game/data/LocalizationText.h"
 #include "game/match/GameLoad.h"
+#include "game/sim/Simulator.h"
 #include "game/world/LevelDemo.h"
 
 namespace hushvale {
@@ -97,6 +101,7 @@ GameApp::UiLink GameApp::LinkUi(engine::Engine& engine, engine::TextRasterizer* 
 }
 
 int GameApp::Run() {
+    if (m_line.sim) return RunSim();
     if (!DemoIsKnown()) return 2;
     // The level frames itself on the full portrait canvas.
     if (m_line.demo == kLevelDemoName && !m_line.screenshot.empty()) {
@@ -117,6 +122,16 @@ void GameApp::StartScene(engine::Engine& engine) const {
     if (m_line.demo.empty()) engine.scene().CreateGameObject("GameLoad").AddComponent<GameLoad>();
     if (m_line.demo == UiDemo::kName) UiDemo::Create(engine.scene());
     if (m_line.demo == kLevelDemoName) LevelDemo::Build(engine);
+    if (m_line.showFps) FpsOverlay::Create(engine.scene());
+}
+
+int GameApp::RunSim() {
+    std::string error;
+    if (!Simulator(*m_line.sim).Run(std::cout, error)) {
+        std::fprintf(stderr, "hushvale sim: %s\n", error.c_str());
+        return 2;
+    }
+    return 0;
 }
 
 int GameApp::RunHeadless() {

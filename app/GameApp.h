@@ -11,7 +11,8 @@ class TextRasterizer;
 namespace hushvale {
 
 // Runs the game the way the command line asks: in a window, headless on the fixed
-// clock, or off-screen into a screenshot; optionally with a demo scene instead.
+// clock, or off-screen into a screenshot; optionally with a demo scene instead; or the
+// simulator's whole matches.
 class GameApp final {
 public:
     // What joins the UI to a run, for as long as it is kept.
@@ -37,6 +38,8 @@ private:
     int RunWindowed();
     int RunHeadless();
     int RunScreenshot();
+    // Whole matches headless; a run that cannot be set up (a stage the table lacks) answers 2.
+    int RunSim();
     // Checks the demo's name before anything opens; a bad one is reported.
     bool DemoIsKnown() const;
     // The game from its boot, or the demo asked for.

@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "engine/core/Time.h"
+#include "framework/windows/UIManager.h"
+#include "game/hud/Panel_RebirthPop.h"
 #include "game/match/GameMain.h"
 #include "game/match/GameResponse.h"
 #include "game/survivors/BaseCharactor.h"
@@ -31,6 +33,7 @@ bool AutoPlayer::HoldsRoom() const {
 }
 
 void AutoPlayer::Update() {
+    DeclineRevival();
     BaseCharactor* survivor = PlayersSurvivor();
     if (!m_walker || !survivor || survivor->IsDeath()) return;
     if (!survivor->IsAttachRoom()) {
@@ -43,6 +46,13 @@ void AutoPlayer::Update() {
     m_nextThink = now + m_plan.thinkSeconds;
     RepairIfHurt(*room, now);
     m_builder->Think(*room);
+}
+
+// The offer holds the match until it is answered; the autoplayer watches no videos.
+void AutoPlayer::DeclineRevival() {
+    framework::UIManager* ui = framework::UIManager::Instance();
+    Panel_RebirthPop* offer = ui ? ui->GetWindow<Panel_RebirthPop>() : nullptr;
+    if (offer && offer->IsShown()) offer->Cancel();
 }
 
 // The repair button cools down after each tap, as the match screen's does.

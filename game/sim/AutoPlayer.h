@@ -13,7 +13,7 @@ class RoomController;
 
 // Plays the player's survivor the way a player would, only through the operations the taps
 // and buttons call: it walks to a free room and takes it, then builds, upgrades and repairs
-// its door by the plan.
+// its door by the plan, and closes the door's revival offer.
 class AutoPlayer final : public engine::Component {
 public:
     void Play(AutoPlan plan);
@@ -25,6 +25,7 @@ protected:
     void Update() override;
 
 private:
+    void DeclineRevival();
     void RepairIfHurt(const RoomController& room, double now);
 
     AutoPlan m_plan;

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "game/match/GameResponse.h"
+#include "game/sim/Simulator.h"
+
+namespace {
+
+using hushvale::MatchReport;
+using hushvale::SimMode;
+using hushvale::SimSettings;
+using hushvale::Simulator;
+
+constexpr int kFirstStage = 1;
+constexpr int kStageOneSeconds = 180;
+
+SimSettings Settings(SimMode mode, uint64_t seed, int matches = 1) {
+    SimSettings settings;
+    settings.mode = mode;
+    settings.stage = kFirstStage;
+    settings.seed = seed;
+    settings.matches = matches;
+    return settings;
+}
+
+std::string Output(const SimSettings& settings) {
+    std::ostringstream out;
+    std::string error;
+    EXPECT_TRUE(Simulator(settings).Run(out, error)) << error;
+    return out.str();
+}
+
+// What a match came to, without its number and seed.
+auto Figures(const MatchReport& report) {
+    return std::tuple(report.playerWon, report.seconds, report.coins, report.props, report.doorDamage,
+                      report.ghostLevel, report.kills);
+}
+
+TEST(Simulator, TheSameSeedPrintsTheSameBytesAndAnotherSeedPlaysAnotherMatch) {
+    const SimSettings settings = Settings(SimMode::Classic, 3);
+    const std::string first = Output(settings);
+    EXPECT_EQ(Output(settings), first);
+    std::string error;
+    const auto three = Simulator(settings).PlayMatch(0, error);
+    const auto four = Simulator(Settings(SimMode::Classic, 4)).PlayMatch(0, error);
+    ASSERT_TRUE(three && four) << error;
+    EXPECT_NE(Figures(*three), Figures(*four));
+    // Match i of a run plays with the run's seed plus i, so any match replays alone.
+    const auto second = Simulator(Settings(SimMode::Classic, 2)).PlayMatch(1, error);
+    ASSERT_TRUE(second) << error;
+    EXPECT_EQ(second->seed, 3u);
+    EXPECT_EQ(Figures(*second), Figures(*three));
+}
+
+struct EndCase {
+    const char* name;
+    SimMode mode;
+    double longestSeconds;
+};
+void PrintTo(const EndCase& value, std::ostream* out) {
+    *out << value.name;
+}
+
+class SimulatedMatch : public ::testing::TestWithParam<EndCase> {};
+
+TEST_P(SimulatedMatch, EndsDecidedWithTheGhostsReleasedOnceAndTheEndRaisedOnce) {
+    int ghostReleases = 0;
+    int ends = 0;
+    std::string error;
+    SimSettings settings = Settings(GetParam().mode, 5);
+    std::optional<MatchReport> report;
+    {
+        const engine::Connection released =
+            hushvale::GameResponse::OnGhostMoveOut.Subscribe([&ghostReleases] { ++ghostReleases; });
+        const engine::Connection ended = hushvale::GameResponse::OnGameOver.Subscribe([&ends](bool) { ++ends; });
+        report = Simulator(settings).PlayMatch(0, error);
+    }
+    ASSERT_TRUE(report) << error;
+    EXPECT_TRUE(report->playerWon.has_value()) << "decided, not stopped";
+    EXPECT_LE(report->seconds, GetParam().longestSeconds);
+    EXPECT_GT(report->seconds, Simulator::kGhostsComeOutSeconds);
+    EXPECT_EQ(ghostReleases, 1);
+    EXPECT_EQ(ends, 1);
+    EXPECT_GE(report->ghostLevel, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, SimulatedMatch,
+    ::testing::Values(EndCase{"Stage", SimMode::Stage, kStageOneSeconds + Simulator::kScreenGraceSeconds + 1.0},
+                      EndCase{"GhostMode", SimMode::Ghost, SimSettings::kDefaultMaxMatchSeconds}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Simulator, JsonLinesCarryEveryMatchAndASummaryToAggregate) {
+    SimSettings settings = Settings(SimMode::Classic, 1, 2);
+    settings.json = true;
+    settings.maxMatchSeconds = 40.0;  // stopped undecided: the lines are what matters here
+    std::istringstream lines(Output(settings));
+    std::vector<nlohmann::json> parsed;
+    for (std::string line; std::getline(lines, line);) parsed.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(parsed.size(), 3u);
+    for (int match = 0; match < 2; ++match) {
+        const nlohmann::json& line = parsed[static_cast<size_t>(match)];
+        EXPECT_EQ(line["match"], match + 1);
+        EXPECT_EQ(line["seed"], match + 1);
+        EXPECT_EQ(line["mode"], "classic");
+        EXPECT_EQ(line["winner"], "none");
+        EXPECT_TRUE(line["playerWon"].is_null());
+        for (const char* key : {"seconds", "coins", "props", "doorDamage", "ghostLevel", "kills"})
+            EXPECT_TRUE(line[key].is_number()) << key;
+    }
+    const nlohmann::json& summary = parsed.back()["summary"];
+    EXPECT_EQ(summary["matches"], 2);
+    EXPECT_EQ(summary["undecided"], 2);
+    EXPECT_EQ(summary["winRate"], 0.0);
+    EXPECT_GE(summary["secondsP50"].get<double>(), 40.0);
+}
+
+TEST(Simulator, AStageTheTableLacksIsRefusedWithAReason) {
+    SimSettings settings = Settings(SimMode::Stage, 1);
+    settings.stage = 999;
+    std::ostringstream out;
+    std::string error;
+    EXPECT_FALSE(Simulator(settings).Run(out, error));
+    EXPECT_EQ(error, "there is no stage 999");
+    EXPECT_TRUE(out.str().empty());
+}
+
+}  // namespace
