@@ -7,7 +7,9 @@
 #include "engine/platform/FrameDriver.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/RenderSystem.h"
+#include "framework/windows/UIManager.h"
 #include "game/data/GameSaveController.h"
+#include "game/hud/Panel_RebirthPop.h"
 #include "game/match/GameLoad.h"
 #include "game/match/GameMain.h"
 #include "game/match/GameResponse.h"
@@ -45,12 +47,20 @@ void MatchFlowTest::Seconds(double seconds) {
 }
 
 bool MatchFlowTest::RunUntil(const std::function<bool()>& condition, double maxSeconds) {
-    const double end = m_engine.time().time() + maxSeconds;
+    // Real time: the door's revival offer holds the game while it is open.
+    const double end = m_engine.time().unscaledTimeAsDouble() + maxSeconds;
     while (!condition()) {
-        if (m_engine.time().time() >= end) return false;
+        if (m_engine.time().unscaledTimeAsDouble() >= end) return false;
+        DeclineRevival();
         m_engine.Step(kFrameSeconds);
     }
     return true;
+}
+
+void MatchFlowTest::DeclineRevival() {
+    framework::UIManager* ui = framework::UIManager::Instance();
+    hushvale::Panel_RebirthPop* offer = ui ? ui->GetWindow<hushvale::Panel_RebirthPop>() : nullptr;
+    if (offer && offer->IsShown()) offer->Cancel();
 }
 
 void MatchFlowTest::FillRoster(const std::vector<int>& ghostIds) {

@@ -29,8 +29,10 @@ protected:
 
     hushvale::GameMain& Main();
     void Seconds(double seconds);
-    // Until the condition holds or the game time runs out; true when it held.
+    // Until the condition holds or the time runs out; true when it held. The player declines
+    // every door revival offer.
     bool RunUntil(const std::function<bool()>& condition, double maxSeconds);
+    void DeclineRevival();
 
     // The lobby's roster: the player and five computer survivors, and the given ghosts.
     void FillRoster(const std::vector<int>& ghostIds);
