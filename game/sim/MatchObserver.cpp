@@ -58,6 +58,11 @@ MatchObserver::MatchObserver(engine::Engine& engine, SimMode mode) : m_engine(en
 
 void MatchObserver::MarkStart() {
     m_startedAt = m_engine.time().time();
+    m_realStartedAt = m_engine.time().unscaledTimeAsDouble();
+}
+
+double MatchObserver::RealElapsed() const {
+    return m_engine.time().unscaledTimeAsDouble() - m_realStartedAt;
 }
 
 double MatchObserver::Elapsed() const {

@@ -23,6 +23,8 @@ public:
     bool GhostsOut() const { return m_ghostsOut; }
     bool Ended() const { return m_report.playerWon.has_value(); }
     double Elapsed() const;
+    // Real time on the fixed clock since the start: it runs on while a popup holds the match.
+    double RealElapsed() const;
     // Reads the figures of the standing match.
     void TakeSnapshot();
     // The figures so far; `seconds` runs to the end, or to now while the match goes on.
@@ -34,6 +36,7 @@ private:
     engine::Engine& m_engine;
     MatchReport m_report;
     double m_startedAt = 0.0;
+    double m_realStartedAt = 0.0;
     std::optional<double> m_endedAt;
     bool m_ghostsOut = false;
     engine::Connection m_ghostMoveOut;

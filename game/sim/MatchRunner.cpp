@@ -60,10 +60,11 @@ void MatchRunner::Seconds(double seconds) {
     engine::HeadlessDriver(m_engine, m_frameSeconds).RunSeconds(seconds);
 }
 
+// Real time on the fixed clock: a popup may hold the game's time.
 bool MatchRunner::RunUntil(const std::function<bool()>& condition, double maxSeconds) {
-    const double end = m_engine.time().time() + maxSeconds;
+    const double end = m_engine.time().unscaledTimeAsDouble() + maxSeconds;
     while (!condition()) {
-        if (m_engine.time().time() >= end) return false;
+        if (m_engine.time().unscaledTimeAsDouble() >= end) return false;
         Frame();
     }
     return true;

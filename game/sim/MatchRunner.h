@@ -34,7 +34,8 @@ public:
     bool Boot();
     void Frame();
     void Seconds(double seconds);
-    // Until the condition holds or the game time runs out; true when it held.
+    // Until the condition holds or the time runs out (real time on the fixed clock, so a held
+    // match cannot stall it); true when it held.
     bool RunUntil(const std::function<bool()>& condition, double maxSeconds);
 
     // The lobby's survivors: six places, the first the player's when the player plays one.

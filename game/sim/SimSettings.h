@@ -14,7 +14,8 @@ struct SimSettings {
     // A frame long enough to be quick and short enough that the brooms' shortest reload (0.3 s)
     // and the fixed physics steps keep their pace.
     static constexpr double kDefaultFrameSeconds = 1.0 / 20.0;
-    // An endless match that has not ended by then is stopped and counted as undecided.
+    // A match that has not ended after this long (on the fixed clock, whether or not something
+    // holds the game) is stopped and counted as undecided.
     static constexpr double kDefaultMaxMatchSeconds = 1800.0;
 
     SimMode mode = SimMode::Classic;

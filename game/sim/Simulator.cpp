@@ -82,7 +82,7 @@ std::optional<MatchReport> Simulator::PlayMatch(int index, std::string& error) c
 void Simulator::PlayToEnd(MatchRunner& runner, MatchObserver& observer) const {
     const std::optional<double> stageSeconds = StageSeconds();
     while (!observer.Ended()) {
-        if (observer.Elapsed() >= m_settings.maxMatchSeconds || IsStalled(runner)) {
+        if (observer.RealElapsed() >= m_settings.maxMatchSeconds || IsStalled(runner)) {
             observer.TakeSnapshot();
             GameResponse::OnGameExitFast.Raise();
             return;

@@ -19,6 +19,8 @@ using hushvale::Simulator;
 
 constexpr int kFirstStage = 1;
 constexpr int kStageOneSeconds = 180;
+// Long enough for the ghost to be out and at the doors a minute and a half.
+constexpr double kAttackSeconds = 120.0;
 
 SimSettings Settings(SimMode mode, uint64_t seed, int matches = 1) {
     SimSettings settings;
@@ -43,16 +45,21 @@ auto Figures(const MatchReport& report) {
 }
 
 TEST(Simulator, TheSameSeedPrintsTheSameBytesAndAnotherSeedPlaysAnotherMatch) {
-    const SimSettings settings = Settings(SimMode::Classic, 3);
+    SimSettings settings = Settings(SimMode::Classic, 3);
+    settings.maxMatchSeconds = kAttackSeconds;
     const std::string first = Output(settings);
     EXPECT_EQ(Output(settings), first);
     std::string error;
     const auto three = Simulator(settings).PlayMatch(0, error);
-    const auto four = Simulator(Settings(SimMode::Classic, 4)).PlayMatch(0, error);
+    SimSettings nextSeed = settings;
+    nextSeed.seed = 4;
+    const auto four = Simulator(nextSeed).PlayMatch(0, error);
     ASSERT_TRUE(three && four) << error;
     EXPECT_NE(Figures(*three), Figures(*four));
     // Match i of a run plays with the run's seed plus i, so any match replays alone.
-    const auto second = Simulator(Settings(SimMode::Classic, 2)).PlayMatch(1, error);
+    SimSettings earlierSeed = settings;
+    earlierSeed.seed = 2;
+    const auto second = Simulator(earlierSeed).PlayMatch(1, error);
     ASSERT_TRUE(second) << error;
     EXPECT_EQ(second->seed, 3u);
     EXPECT_EQ(Figures(*second), Figures(*three));
