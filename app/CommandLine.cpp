@@ -144,7 +144,7 @@ const char* CommandLine::Usage() {
            "  --frames N      stop after N frames\n"
            "  --screenshot F  draw off-screen and write the last frame to the PNG file F\n"
            "  --fps           show the frame time and the frame rate in the window's corner\n"
-           "sim: whole matches headless, an autoplayer as the player; the same seed prints the same\n"
+           "sim: whole matches headless, an autoplayer as the player; a seed always prints the same lines\n"
            "  --mode M        classic (the default), stage N (stage number N) or ghost\n"
            "  --matches N     how many matches (1 by default); match i plays with seed S + i\n"
            "  --seed S        the first match's seed (1 by default)\n"
