@@ -24,6 +24,7 @@
 #include "game/presentation/CameraController.h"
 #include "game/presentation/GameEffController.h"
 #include "game/presentation/JoyController.h"
+#include "game/world/WorldClickRaycaster.h"
 #include "game/world/WorldComponentTypes.h"
 
 namespace hushvale {
@@ -68,6 +69,26 @@ void GameLoad::PreloadWindows() {
 
 void GameLoad::StartAudioAndCameras() {
     framework::QirMusicMgr::Instance();
+    WorldClickRaycaster::Install(engine());  // taps reach the rooms, their places and buttons
+    if (engine::GameObject* camera = Clone(CameraController::kTemplatePath)) {
+        GameMain::Instance()->SetCameraController(camera->GetComponent<CameraController>());
+        if (auto* view = camera->GetComponentInChildren<engine::Camera>())
+            framework::TransformUtility::SetScenceCamera(view);
+    }
+    // The joystick shows only while the player steers in the open; it is made active so that
+    // its singleton knows it, then hidden.
+    engine::GameObject* joystick = Clone(JoyController::kTemplatePath);
+    if (auto* stick = joystick ? joystick->GetComponentInChildren<JoyController>() : nullptr)
+        stick->gameObject().SetActive(false);
+}
+
+engine::GameObject* GameLoad::Clone(std::string_view templatePath) {
+    const auto found = engine::Resources::For(engine()).Load<engine::Template>(templatePath);
+    if (!found) {
+        engine::Log::Error("GameLoad: no template '" + std::string(templatePath) + "'");
+        return nullptr;
+    }
+    return engine::Instantiator::Instantiate(*found, scene(), {});
 }
 
 void GameLoad::OpenMainMenu() {
