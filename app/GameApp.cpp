@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/FpsOverlay.h"
+#include "app/demos/ScreenTour.h"
 #include "app/demos/UiDemo.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Engine.h"
@@ -112,6 +113,12 @@ int GameApp::Run() {
 }
 
 bool GameApp::DemoIsKnown() const {
+    if (ScreenTour::IsStop(m_line.demo)) {
+        if (!m_line.screenshot.empty()) return true;
+        std::fprintf(stderr, "hushvale: --demo %s is a screenshot tour; add --screenshot FILE\n",
+                     m_line.demo.c_str());
+        return false;
+    }
     if (m_line.demo.empty() || m_line.demo == UiDemo::kName || m_line.demo == kLevelDemoName) return true;
     std::fprintf(stderr, "hushvale: there is no demo named '%s' (try --demo %s or --demo %s)\n",
                  m_line.demo.c_str(), UiDemo::kName, kLevelDemoName);
@@ -119,7 +126,9 @@ bool GameApp::DemoIsKnown() const {
 }
 
 void GameApp::StartScene(engine::Engine& engine) const {
-    if (m_line.demo.empty()) engine.scene().CreateGameObject("GameLoad").AddComponent<GameLoad>();
+    const bool tour = ScreenTour::IsStop(m_line.demo);
+    if (tour) ScreenTour::Prepare();
+    if (m_line.demo.empty() || tour) engine.scene().CreateGameObject("GameLoad").AddComponent<GameLoad>();
     if (m_line.demo == UiDemo::kName) UiDemo::Create(engine.scene());
     if (m_line.demo == kLevelDemoName) LevelDemo::Build(engine);
     if (m_line.showFps) FpsOverlay::Create(engine.scene());
@@ -157,6 +166,7 @@ int GameApp::RunScreenshot() {
     engine.AddService<engine::RenderSystem>(engine, *renderer, engine::RenderSystemDef{kNightNavy});
     const UiLink ui = LinkUi(engine, &fonts);
     StartScene(engine);
+    if (ScreenTour::IsStop(m_line.demo) && !ScreenTour::Reach(engine, m_line.demo)) return 1;
     engine::HeadlessDriver(engine).RunFrames(FramesOr(m_line.frames, kScreenshotFrames));
     engine::PixelImage image;
     if (!renderer->ReadPixels(image) || !engine::WritePng(image, m_line.screenshot)) {

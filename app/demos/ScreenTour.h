@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string_view>
+
+namespace engine {
+class Engine;
+}
+
+namespace hushvale {
+
+// The screens of the classic game reached by playing there from the menu, for screenshots:
+// "lobby" (filling), "build" (a match with the build menu open over the player's room) and
+// "finish" (the finish screen after a whole match). The save is kept in memory.
+class ScreenTour final {
+public:
+    ScreenTour() = delete;
+
+    static bool IsStop(std::string_view name);
+    // Before the game boots.
+    static void Prepare();
+    // Plays from the booted menu to the stop; false, with a line on stderr, when it got stuck.
+    static bool Reach(engine::Engine& engine, std::string_view stop);
+};
+
+}  // namespace hushvale
