@@ -45,9 +45,11 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
-    virtual void LateUpdate() {}
+    // The per-frame hooks a class does not override mark themselves unused on their first
+    // call, and the scene calls them no more: an override must never call these.
+    virtual void Update() { m_unusedHooks |= kUpdateHook; }
+    virtual void FixedUpdate() { m_unusedHooks |= kFixedUpdateHook; }
+    virtual void LateUpdate() { m_unusedHooks |= kLateUpdateHook; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -61,12 +63,18 @@ private:
     friend class GameObject;
     friend class Scene;
 
+    using HookBits = unsigned char;
+    static constexpr HookBits kUpdateHook = 1;
+    static constexpr HookBits kFixedUpdateHook = 2;
+    static constexpr HookBits kLateUpdateHook = 4;
+
     GameObject* m_gameObject = nullptr;
     bool m_enabled = true;
     bool m_awoken = false;
     bool m_started = false;
     bool m_enableNotified = false;  // OnEnable ran and OnDisable has not yet
     bool m_beingDestroyed = false;  // OnDestroy is running
+    HookBits m_unusedHooks = 0;
 };
 
 }  // namespace engine

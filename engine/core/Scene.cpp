@@ -197,17 +197,18 @@ void Scene::RunPendingStarts() {
 }
 
 template <class Hook>
-void Scene::RunPerFrame(Hook hook, const char* hookName) {
+void Scene::RunPerFrame(Hook hook, unsigned char unusedBit, const char* hookName) {
     const size_t count = m_behaviours.size();
     for (size_t i = 0; i < count; ++i) {
         Component* component = m_behaviours[i];
-        if (component->m_started && component->isActiveAndEnabled()) RunHook(*component, hook, hookName);
+        if ((component->m_unusedHooks & unusedBit) == 0 && component->m_started && component->isActiveAndEnabled())
+            RunHook(*component, hook, hookName);
     }
 }
 
-void Scene::RunFixedUpdate() { RunPerFrame(&Component::FixedUpdate, "FixedUpdate"); }
-void Scene::RunUpdate() { RunPerFrame(&Component::Update, "Update"); }
-void Scene::RunLateUpdate() { RunPerFrame(&Component::LateUpdate, "LateUpdate"); }
+void Scene::RunFixedUpdate() { RunPerFrame(&Component::FixedUpdate, Component::kFixedUpdateHook, "FixedUpdate"); }
+void Scene::RunUpdate() { RunPerFrame(&Component::Update, Component::kUpdateHook, "Update"); }
+void Scene::RunLateUpdate() { RunPerFrame(&Component::LateUpdate, Component::kLateUpdateHook, "LateUpdate"); }
 
 void Scene::FlushDestroyed() {
     if (!m_hasDestroyedObjects && m_destroyedComponents.empty()) return;

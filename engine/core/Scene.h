@@ -95,7 +95,7 @@ private:
     template <class Hook>
     void RunHook(Component& component, Hook hook, const char* hookName);
     template <class Hook>
-    void RunPerFrame(Hook hook, const char* hookName);
+    void RunPerFrame(Hook hook, unsigned char unusedBit, const char* hookName);
 
     Engine& m_engine;
     std::vector<std::unique_ptr<GameObject>> m_objects;

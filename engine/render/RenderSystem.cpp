@@ -33,7 +33,7 @@ bool OverlapsOutput(const QuadDraw& quad, Vector2 outputSize) {
 
 RenderSystem::RenderSystem(Engine& engine, Renderer& renderer, const RenderSystemDef& def)
     : m_engine(engine), m_renderer(renderer), m_def(def) {
-    m_renderHook = engine.AddPhaseHook(FramePhase::Render, [this] { RenderFrame(); });
+    if (def.drawsFrames) m_renderHook = engine.AddPhaseHook(FramePhase::Render, [this] { RenderFrame(); });
 }
 
 RenderSystem::~RenderSystem() = default;

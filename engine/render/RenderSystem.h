@@ -26,6 +26,9 @@ struct CameraProjection;
 struct RenderSystemDef {
     // The frame's colour when the scene has no camera.
     Color clearColor = Color::Black();
+    // False for a run nobody watches (the simulator): textures are still made, but the Render
+    // phase draws nothing, which would cost it more than the game itself.
+    bool drawsFrames = true;
 };
 
 // Draws the scene once per frame in the Render phase: the world through the main camera

@@ -35,7 +35,7 @@ int LookFor(const Looks& looks, int place) {
 MatchRunner::MatchRunner(uint64_t seed, double frameSeconds)
     : m_engine(engine::EngineDef{.seed = seed}), m_frameSeconds(frameSeconds) {
     GameSaveController::SetStoreFactory([] { return engine::PreferenceStore::InMemory(); });
-    m_engine.AddService<engine::RenderSystem>(m_engine, m_renderer);
+    m_engine.AddService<engine::RenderSystem>(m_engine, m_renderer, engine::RenderSystemDef{.drawsFrames = false});
 }
 
 // The game's notifications are process-wide: what this run left subscribed goes with it.

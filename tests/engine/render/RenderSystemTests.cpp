@@ -178,6 +178,16 @@ TEST_F(RenderFrameTest, TheCameraClearsTheFrameAndWithoutOneOnlyOverlaysDraw) {
     EXPECT_EQ(overlayRuns, 1);
 }
 
+TEST(RenderFrameOff, ARunThatDrawsNoFramesStillDrawsOneWhenAsked) {
+    NullRenderer renderer;
+    Engine engine;
+    RenderSystem& system = engine.AddService<RenderSystem>(engine, renderer, RenderSystemDef{.drawsFrames = false});
+    engine.Step(0.1);
+    EXPECT_EQ(renderer.framesEnded(), 0u);
+    system.RenderFrame();
+    EXPECT_EQ(renderer.framesEnded(), 1u);
+}
+
 TEST_F(RenderFrameTest, OverlaysRunAfterTheWorldInOrderEachOnACleanOutput) {
     AddSprite("world", 0);
     const SpritePtr marker = MakeSprite("marker");
