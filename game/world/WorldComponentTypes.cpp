@@ -5,9 +5,9 @@
 #include "engine/resources/ComponentRegistry.h"
 #include "framework/templates/AtlasSpriteResolver.h"
 #include "framework/templates/EngineComponentTypes.h"
+#include "game/defence/DefenceComponentTypes.h"
 #include "game/economy/ATMPropObj.h"
 #include "game/economy/BedPropObj.h"
-#include "game/defence/DefenceComponentTypes.h"
 #include "game/ghosts/GhostComponentTypes.h"
 #include "game/presentation/AttackEffController.h"
 #include "game/presentation/BloodController.h"
@@ -50,10 +50,10 @@ void WorldComponentTypes::Register(engine::ComponentRegistry& registry) {
     FlyObjController::Register(registry);
     FlyObjUI::Register(registry);
     AttackEffController::Register(registry);
-    BedPropObj::Register(registry);
-    ATMPropObj::Register(registry);
     BaseCharactor::Register(registry);
     PetCharactor::Register(registry);
+    BedPropObj::Register(registry);
+    ATMPropObj::Register(registry);
     DefenceComponentTypes::Register(registry);
     GhostComponentTypes::Register(registry);
 }
