@@ -36,7 +36,9 @@ protected:
     hushvale::RoomPropsObj& Broom(int level) {
         Builder().BuildPropInRoom(PlaceAt(kPlace), "1扫把");
         for (int next = 2; next <= level; ++next) {
-            if (Door().Level() < next) EXPECT_TRUE(Door().UpLevel(next));
+            if (Door().Level() < next) {
+                EXPECT_TRUE(Door().UpLevel(next));
+            }
             EXPECT_TRUE(PlaceAt(kPlace).TargetProp()->UpLevel(next));
         }
         return *PlaceAt(kPlace).TargetProp();
