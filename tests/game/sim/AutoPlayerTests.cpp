@@ -106,8 +106,9 @@ TEST_F(AutoPlayerTest, TheShippedPlanNamesConfiguredProps) {
     for (const AutoPlan::Step& step : plan->steps) {
         const auto* prop = config.GetPropConfig(step.prop);
         ASSERT_NE(prop, nullptr) << step.prop;
-        if (step.kind == AutoPlan::Step::Kind::Upgrade)
+        if (step.kind == AutoPlan::Step::Kind::Upgrade) {
             EXPECT_NE(config.GetSinglePropConfig(step.prop, step.toLevel), nullptr) << step.prop << " " << step.toLevel;
+        }
     }
     for (const std::string& prop : plan->keepUpgrading) EXPECT_NE(config.GetPropConfig(prop), nullptr) << prop;
 }

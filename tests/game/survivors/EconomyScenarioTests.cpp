@@ -114,8 +114,9 @@ TEST_F(EconomyScenarioTest, FiveComputerSurvivorsBuildTheirWayToFreeBuildingWith
             EXPECT_LE(CountIn(room, cap.prop), most) << cap.prop;
         }
         for (const hushvale::PropConfig* prop : hushvale::ConfigController::Instance()->AllOneLevelProps) {
-            if (hushvale::GameMain::IsSpecialProp(prop->propType))
+            if (hushvale::GameMain::IsSpecialProp(prop->propType)) {
                 EXPECT_LE(CountIn(room, prop->Key()), 1) << prop->Key();
+            }
         }
     }
 }
