@@ -47,9 +47,9 @@ protected:
     virtual void Start() {}
     // The per-frame hooks a class does not override mark themselves unused on their first
     // call, and the scene calls them no more: an override must never call these.
-    virtual void Update() { m_unusedHooks |= kUpdateHook; }
-    virtual void FixedUpdate() { m_unusedHooks |= kFixedUpdateHook; }
-    virtual void LateUpdate() { m_unusedHooks |= kLateUpdateHook; }
+    virtual void Update() { MarkUnused(FrameHook::Update); }
+    virtual void FixedUpdate() { MarkUnused(FrameHook::FixedUpdate); }
+    virtual void LateUpdate() { MarkUnused(FrameHook::LateUpdate); }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -63,10 +63,12 @@ private:
     friend class GameObject;
     friend class Scene;
 
-    using HookBits = unsigned char;
-    static constexpr HookBits kUpdateHook = 1;
-    static constexpr HookBits kFixedUpdateHook = 2;
-    static constexpr HookBits kLateUpdateHook = 4;
+    enum class FrameHook : unsigned char { FixedUpdate, Update, LateUpdate };
+    static constexpr size_t kFrameHookCount = 3;
+
+    static unsigned char BitOf(FrameHook hook) { return static_cast<unsigned char>(1u << static_cast<unsigned>(hook)); }
+    void MarkUnused(FrameHook hook) { m_unusedHooks |= BitOf(hook); }
+    bool IsUnused(FrameHook hook) const { return (m_unusedHooks & BitOf(hook)) != 0; }
 
     GameObject* m_gameObject = nullptr;
     bool m_enabled = true;
@@ -74,7 +76,7 @@ private:
     bool m_started = false;
     bool m_enableNotified = false;  // OnEnable ran and OnDisable has not yet
     bool m_beingDestroyed = false;  // OnDestroy is running
-    HookBits m_unusedHooks = 0;
+    unsigned char m_unusedHooks = 0;  // a bit per FrameHook
 };
 
 }  // namespace engine

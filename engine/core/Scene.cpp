@@ -34,7 +34,7 @@ GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
 }
 
 void Scene::OnComponentAttached(Component& component) {
-    m_behaviours.push_back(&component);
+    for (std::vector<Component*>& users : m_hookUsers) users.push_back(&component);
     if (component.gameObject().activeInHierarchy()) Activate(component);
 }
 
@@ -197,22 +197,28 @@ void Scene::RunPendingStarts() {
 }
 
 template <class Hook>
-void Scene::RunPerFrame(Hook hook, unsigned char unusedBit, const char* hookName) {
-    const size_t count = m_behaviours.size();
+void Scene::RunPerFrame(Hook hook, Component::FrameHook which, const char* hookName) {
+    std::vector<Component*>& users = m_hookUsers[static_cast<size_t>(which)];
+    // Components that join during the pass wait for the next one.
+    const size_t count = users.size();
+    bool someUnused = false;
     for (size_t i = 0; i < count; ++i) {
-        Component* component = m_behaviours[i];
-        if ((component->m_unusedHooks & unusedBit) == 0 && component->m_started && component->isActiveAndEnabled())
-            RunHook(*component, hook, hookName);
+        Component* component = users[i];
+        if (!component->m_started || !component->isActiveAndEnabled()) continue;
+        RunHook(*component, hook, hookName);
+        someUnused = someUnused || component->IsUnused(which);
     }
+    // Once each, when a component's first call found the hook not overridden.
+    if (someUnused) std::erase_if(users, [which](const Component* c) { return c->IsUnused(which); });
 }
 
-void Scene::RunFixedUpdate() { RunPerFrame(&Component::FixedUpdate, Component::kFixedUpdateHook, "FixedUpdate"); }
-void Scene::RunUpdate() { RunPerFrame(&Component::Update, Component::kUpdateHook, "Update"); }
-void Scene::RunLateUpdate() { RunPerFrame(&Component::LateUpdate, Component::kLateUpdateHook, "LateUpdate"); }
+void Scene::RunFixedUpdate() { RunPerFrame(&Component::FixedUpdate, Component::FrameHook::FixedUpdate, "FixedUpdate"); }
+void Scene::RunUpdate() { RunPerFrame(&Component::Update, Component::FrameHook::Update, "Update"); }
+void Scene::RunLateUpdate() { RunPerFrame(&Component::LateUpdate, Component::FrameHook::LateUpdate, "LateUpdate"); }
 
 void Scene::FlushDestroyed() {
     if (!m_hasDestroyedObjects && m_destroyedComponents.empty()) return;
-    std::erase_if(m_behaviours, [](Component* c) { return c->IsDestroyed(); });
+    for (std::vector<Component*>& users : m_hookUsers) std::erase_if(users, [](Component* c) { return c->IsDestroyed(); });
     std::erase_if(m_pendingStart, [](Component* c) { return c->IsDestroyed(); });
     for (Component* component : m_destroyedComponents) {
         GameObject& owner = component->gameObject();

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -95,12 +96,14 @@ private:
     template <class Hook>
     void RunHook(Component& component, Hook hook, const char* hookName);
     template <class Hook>
-    void RunPerFrame(Hook hook, unsigned char unusedBit, const char* hookName);
+    void RunPerFrame(Hook hook, Component::FrameHook which, const char* hookName);
 
     Engine& m_engine;
     std::vector<std::unique_ptr<GameObject>> m_objects;
     std::vector<GameObject*> m_roots;
-    std::vector<Component*> m_behaviours;  // creation order; null once destroyed
+    // Per frame hook, in creation order, the components that may use it: a component leaves a
+    // list when it is destroyed or its first call finds the hook not overridden.
+    std::vector<Component*> m_hookUsers[Component::kFrameHookCount];
     std::vector<Component*> m_pendingStart;
     std::vector<Component*> m_destroyedComponents;
     bool m_hasDestroyedObjects = false;

@@ -22,6 +22,8 @@ struct MatchReport {
     int doorDamage = 0;    // damage the doors took
     int ghostLevel = 0;    // the highest level a computer ghost reached
     int kills = 0;         // survivors killed
+    // Wall-clock seconds from the start to the end, for the timing line only: no match line shows it.
+    double playWallSeconds = 0.0;
 
     // "survivors", "ghosts" or "none" (undecided).
     const char* Winner() const {

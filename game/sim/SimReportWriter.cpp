@@ -23,6 +23,10 @@ std::string ModeText(const MatchReport& report) {
     return mode;
 }
 
+double GameSecondsPerWallSecond(double gameSeconds, double wallSeconds) {
+    return wallSeconds > 0.0 ? gameSeconds / wallSeconds : 0.0;
+}
+
 std::string ResultText(const MatchReport& report) {
     if (!report.playerWon) return "undecided";
     return std::string(report.Winner()) + " won";
@@ -83,18 +87,22 @@ std::string SimReportWriter::SummaryLine(const SimSummary& summary, bool json) {
                   summary.meanDoorDamage, summary.meanGhostLevel, summary.meanKills);
 }
 
-std::string SimReportWriter::TimingLine(double gameSeconds, double wallSeconds, bool json) {
-    const double speed = wallSeconds > 0.0 ? gameSeconds / wallSeconds : 0.0;
+std::string SimReportWriter::TimingLine(const Timing& timing, bool json) {
+    const double speed = GameSecondsPerWallSecond(timing.gameSeconds, timing.wallSeconds);
+    const double playSpeed = GameSecondsPerWallSecond(timing.gameSeconds, timing.playWallSeconds);
     if (json) {
         nlohmann::ordered_json line;
-        nlohmann::ordered_json& timing = line["timing"];
-        timing["gameSeconds"] = Hundredths(gameSeconds);
-        timing["wallSeconds"] = Hundredths(wallSeconds);
-        timing["gameSecondsPerWallSecond"] = Hundredths(speed);
+        nlohmann::ordered_json& figures = line["timing"];
+        figures["gameSeconds"] = Hundredths(timing.gameSeconds);
+        figures["wallSeconds"] = Hundredths(timing.wallSeconds);
+        figures["gameSecondsPerWallSecond"] = Hundredths(speed);
+        figures["playWallSeconds"] = Hundredths(timing.playWallSeconds);
+        figures["playGameSecondsPerWallSecond"] = Hundredths(playSpeed);
         return line.dump();
     }
-    return Format("timing: %.2f s of game time in %.2f s of wall time (%.1f game s per wall s)", gameSeconds,
-                  wallSeconds, speed);
+    return Format("timing: %.2f s of game time in %.2f s of wall time (%.1f game s per wall s; %.1f without the "
+                  "boots, %.2f s)",
+                  timing.gameSeconds, timing.wallSeconds, speed, playSpeed, timing.playWallSeconds);
 }
 
 }  // namespace hushvale

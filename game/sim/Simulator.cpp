@@ -38,17 +38,19 @@ bool Simulator::Run(std::ostream& out, std::string& error) const {
     const auto wallStart = std::chrono::steady_clock::now();
     std::vector<MatchReport> reports;
     double gameSeconds = 0.0;
+    double playWallSeconds = 0.0;
     for (int index = 0; index < m_settings.matches; ++index) {
         std::optional<MatchReport> report = PlayMatch(index, error);
         if (!report) return false;
         gameSeconds += report->seconds;
+        playWallSeconds += report->playWallSeconds;
         out << SimReportWriter::MatchLine(*report, m_settings.json) << '\n' << std::flush;
         reports.push_back(*report);
     }
     out << SimReportWriter::SummaryLine(SimSummary::Of(reports), m_settings.json) << '\n';
     if (m_settings.timing) {
         const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;
-        out << SimReportWriter::TimingLine(gameSeconds, wall.count(), m_settings.json) << '\n';
+        out << SimReportWriter::TimingLine({gameSeconds, wall.count(), playWallSeconds}, m_settings.json) << '\n';
     }
     return true;
 }
@@ -71,8 +73,10 @@ std::optional<MatchReport> Simulator::PlayMatch(int index, std::string& error) c
     }
     if (m_settings.mode != SimMode::Ghost)
         runner.Engine().scene().CreateGameObject("AutoPlayer").AddComponent<AutoPlayer>()->Play(*plan);
+    const auto playStart = std::chrono::steady_clock::now();
     PlayToEnd(runner, observer);
     MatchReport report = observer.Report();
+    report.playWallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - playStart).count();
     report.index = index + 1;
     report.seed = seed;
     report.stage = m_settings.mode == SimMode::Stage ? m_settings.stage : 0;

@@ -132,6 +132,31 @@ TEST_F(LifecycleTest, ObjectsCreatedAndDestroyedDuringUpdateAreSafe) {
     EXPECT_EQ(count("S.Update"), 1);
 }
 
+// Overrides one hook more than its base; the base's own overrides must keep running.
+class FixedRecorder final : public Recorder {
+public:
+    using Recorder::Recorder;
+
+protected:
+    void FixedUpdate() override { Record("FixedUpdate"); }
+};
+
+TEST_F(LifecycleTest, HooksAClassLeavesAloneAreDroppedWhileEveryOverrideKeepsItsTurnAndOrder) {
+    scene().CreateGameObject("first").AddComponent<Recorder>("A");
+    struct Idle final : Component {};
+    scene().CreateGameObject("plain").AddComponent<Idle>();
+    scene().CreateGameObject("second").AddComponent<FixedRecorder>("B");
+    m_engine.Step(kFrame);  // starts everyone
+    g_calls.clear();
+    // One fixed step a frame.
+    for (int frame = 0; frame < 3; ++frame) m_engine.Step(engine::Time::kDefaultFixedStep);
+    const std::vector<std::string> frameCalls = {"B.FixedUpdate", "A.Update", "B.Update", "A.LateUpdate",
+                                                 "B.LateUpdate"};
+    std::vector<std::string> expected;
+    for (int frame = 0; frame < 3; ++frame) expected.insert(expected.end(), frameCalls.begin(), frameCalls.end());
+    EXPECT_EQ(g_calls, expected);
+}
+
 TEST_F(LifecycleTest, HandlesReadNullAtOnceAndStayNullWhenTheSlotIsReused) {
     GameObject& go = scene().CreateGameObject("a");
     auto* recorder = go.AddComponent<Recorder>();
