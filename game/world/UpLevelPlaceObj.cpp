@@ -46,6 +46,17 @@ void UpLevelPlaceObj::Init(RoomController& room, engine::Vector3 cell) {
     if (engine::SpriteRenderer* sprite = defaultSpriteRender.Get()) sprite->SetSortingOrder(kPlaceOrder);
 }
 
+// The marker invites a build; over a prop it would hide the prop. The renderer stays, with no
+// picture, so the place still takes taps. A prop that died leaves the place empty without
+// telling it, so the place looks every frame.
+void UpLevelPlaceObj::LateUpdate() {
+    engine::SpriteRenderer* marker = defaultSpriteRender.Get();
+    if (!marker) return;
+    if (!m_markerSprite) m_markerSprite = marker->sprite();
+    const engine::SpritePtr& shown = CheckEmpty() ? m_markerSprite : nullptr;
+    if (marker->sprite() != shown) marker->SetSprite(shown);
+}
+
 void UpLevelPlaceObj::Stop() {
     ShowUpLevelTip(false);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Handle.h"
+#include "engine/render/Sprite.h"
 #include "engine/tween/TweenHandle.h"
 #include "game/world/RoomPropsObj.h"
 
@@ -29,12 +30,14 @@ public:
 
 protected:
     void OnCreated() override;
+    void LateUpdate() override;
 
 private:
     void OnClickMyProp();
     void OnClickMyPropMove() { isClickMove = true; }
 
     engine::Handle<RoomPropsObj> targetProp;
+    engine::SpritePtr m_markerSprite;
     engine::Handle<engine::SpriteRenderer> upLevelSp;
     bool isClickMove = false;
     engine::TweenHandle m_blink;

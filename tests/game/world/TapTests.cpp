@@ -117,6 +117,25 @@ TEST_F(TapTest, TappingAPlaceWithAPropAsksToUpgradeItAndPulsesTheProp) {
     EXPECT_FLOAT_EQ(room.BedProp()->transform().localScale().x, 1.0f);
 }
 
+TEST_F(TapTest, APlaceShowsItsMarkerOnlyWhileEmptyAndStaysTappable) {
+    RoomController& room = BuildRoom(XDoorRoom());
+    room.ShowAllLevelPlace();
+    Frames(1);
+    const auto marker = [&room](engine::Vector3 cell) {
+        return room.GetUpLevelPlaceObj(cell)->DefaultSpriteRender()->sprite();
+    };
+    EXPECT_NE(marker(kEmptyPlace), nullptr);
+    EXPECT_EQ(marker(kBedPlace), nullptr) << "the bed stands on its place";
+
+    room.BedProp()->SetDeath(false);
+    Frames(1);
+    EXPECT_NE(marker(kBedPlace), nullptr) << "an emptied place invites a build again";
+    Requests requests;
+    TapAt(CentreOf(kBedPlace));
+    Frames(3);
+    EXPECT_EQ(requests.builds, 1);
+}
+
 TEST_F(TapTest, ADragThatStartsOnAPlaceSelectsNothingButTheNextTapDoes) {
     RoomController& room = BuildRoom(XDoorRoom());
     room.ShowAllLevelPlace();
