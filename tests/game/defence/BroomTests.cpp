@@ -19,9 +19,9 @@ using hushvale::BulletObj;
 using hushvale::FlyWeaponPropObj;
 using hushvale::RoomEventType;
 
-// The shipped broom: attack 12 and range 2.5 at level 1; 32 and 2.8 at level 3.
-constexpr int kLevel1Attack = 12;
-constexpr float kLevel1Range = 2.5f;
+// The shipped broom: attack 24 and range 3.75 at level 1; 64 and 4.25 at level 3.
+constexpr int kLevel1Attack = 24;
+constexpr float kLevel1Range = 3.75f;
 constexpr double kFineFrame = 0.01;  // fine enough to tell 4 reload ticks from 5
 constexpr const char* kNoBullet = "没有充足的子弹了";
 
@@ -98,8 +98,8 @@ TEST_F(BroomTest, IsBuiltWithItsRangeHeadAndBulletPool) {
 TEST_F(BroomTest, ALevelUpRereadsAttackRangeAndBulletSprite) {
     ASSERT_TRUE(broom.UpLevel(2));
     ASSERT_TRUE(broom.UpLevel(3));
-    EXPECT_EQ(broom.AttackValue(), 32);
-    EXPECT_FLOAT_EQ(broom.WeaponTrigger()->radius(), 2.8f);
+    EXPECT_EQ(broom.AttackValue(), 64);
+    EXPECT_FLOAT_EQ(broom.WeaponTrigger()->radius(), 4.25f);
     for (const auto& bullet : broom.Bullets()->Bullets())
         EXPECT_EQ(SpriteName(bullet->GetComponent<engine::SpriteRenderer>()), "扫把子弹2");
 }

@@ -32,7 +32,7 @@ public:
 // ghosts to shoot at.
 class DefenceTest : public world_test::WorldTest {
 protected:
-    // The broom's place; its level-1 range reaches 2.5 units from the cell's centre.
+    // The broom's place; its level-1 range reaches 3.75 units from the cell's centre.
     static constexpr engine::Vector3 kBroomCell{2, 3, 0};
     static constexpr engine::Vector3 kSupportCell{4, 3, 0};
     static constexpr engine::Vector3 kSecondSupportCell{1, 4, 0};

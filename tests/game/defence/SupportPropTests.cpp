@@ -16,7 +16,7 @@ using hushvale::DoorPropObj;
 using hushvale::FlyWeaponPropObj;
 using hushvale::PropType;
 
-constexpr float kLevel1Range = 2.5f;
+constexpr float kLevel1Range = 3.75f;
 constexpr float kDoorBlood = 400.0f;  // the shipped door at level 1
 constexpr double kFineFrame = 0.01;
 

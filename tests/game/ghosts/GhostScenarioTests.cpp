@@ -44,9 +44,9 @@ world_test::RoomFixture BroomRoom() {
 }
 constexpr engine::Vector3 kBroomCells[] = {{0, 1, 0}, {1, 1, 0}, {4, 1, 0}, {1, 2, 0}, {3, 2, 0}};
 constexpr engine::Vector3 kFarCorridor{12.5f, 0.5f, 0.0f};
-// Level 3: 32 a bullet, reaching 2.8 units: enough to beat back a ghost that levels up as it
+// Level 1: 24 a bullet, reaching 3.75 units: enough to beat back a ghost that levels up as it
 // strikes (each level refills it), not enough to finish it on its way out.
-constexpr int kBroomLevel = 3;
+constexpr int kBroomLevel = 1;
 
 // What happened when, in game time.
 class Timeline {
