@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
@@ -77,6 +80,7 @@ private:
     bool m_enableNotified = false;  // OnEnable ran and OnDisable has not yet
     bool m_beingDestroyed = false;  // OnDestroy is running
     unsigned char m_unusedHooks = 0;  // a bit per FrameHook
+    uint64_t m_creationIndex = 0;     // in its scene, from 0
 };
 
 }  // namespace engine

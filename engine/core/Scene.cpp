@@ -34,7 +34,7 @@ GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
 }
 
 void Scene::OnComponentAttached(Component& component) {
-    for (std::vector<Component*>& users : m_hookUsers) users.push_back(&component);
+    component.m_creationIndex = m_nextCreationIndex++;
     if (component.gameObject().activeInHierarchy()) Activate(component);
 }
 
@@ -184,6 +184,7 @@ void Scene::VisitHierarchy(const std::function<bool(GameObject&)>& visit, bool i
 }
 
 void Scene::RunPendingStarts() {
+    std::vector<Component*> started;
     // Start may create objects whose Start must run in the same pass.
     while (!m_pendingStart.empty()) {
         std::vector<Component*> batch;
@@ -192,7 +193,22 @@ void Scene::RunPendingStarts() {
             if (component->m_started || !component->isActiveAndEnabled()) continue;
             component->m_started = true;
             RunHook(*component, &Component::Start, "Start");
+            started.push_back(component);
         }
+    }
+    JoinHookUsers(started);
+}
+
+// Only started components take part in the per-frame hooks, in creation order; many are made
+// and never started (hidden windows, pooled copies), and walking them every frame costs.
+void Scene::JoinHookUsers(std::vector<Component*>& started) {
+    if (started.empty()) return;
+    const auto created = [](const Component* a, const Component* b) { return a->m_creationIndex < b->m_creationIndex; };
+    std::sort(started.begin(), started.end(), created);
+    for (std::vector<Component*>& users : m_hookUsers) {
+        const auto oldEnd = static_cast<std::ptrdiff_t>(users.size());
+        users.insert(users.end(), started.begin(), started.end());
+        std::inplace_merge(users.begin(), users.begin() + oldEnd, users.end(), created);
     }
 }
 
@@ -204,7 +220,7 @@ void Scene::RunPerFrame(Hook hook, Component::FrameHook which, const char* hookN
     bool someUnused = false;
     for (size_t i = 0; i < count; ++i) {
         Component* component = users[i];
-        if (!component->m_started || !component->isActiveAndEnabled()) continue;
+        if (!component->isActiveAndEnabled()) continue;
         RunHook(*component, hook, hookName);
         someUnused = someUnused || component->IsUnused(which);
     }

@@ -97,13 +97,15 @@ private:
     void RunHook(Component& component, Hook hook, const char* hookName);
     template <class Hook>
     void RunPerFrame(Hook hook, Component::FrameHook which, const char* hookName);
+    void JoinHookUsers(std::vector<Component*>& started);
 
     Engine& m_engine;
     std::vector<std::unique_ptr<GameObject>> m_objects;
     std::vector<GameObject*> m_roots;
-    // Per frame hook, in creation order, the components that may use it: a component leaves a
-    // list when it is destroyed or its first call finds the hook not overridden.
+    // Per frame hook, in creation order, the started components that may use it: a component
+    // leaves a list when it is destroyed or its first call finds the hook not overridden.
     std::vector<Component*> m_hookUsers[Component::kFrameHookCount];
+    uint64_t m_nextCreationIndex = 0;
     std::vector<Component*> m_pendingStart;
     std::vector<Component*> m_destroyedComponents;
     bool m_hasDestroyedObjects = false;
