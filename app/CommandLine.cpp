@@ -142,6 +142,7 @@ const char* CommandLine::Usage() {
            "       hushvale sim [--mode classic|stage N|ghost] [--matches N] [--seed S] [--json] [--timing]\n"
            "  --headless      run without a window on a fixed clock\n"
            "  --frames N      stop after N frames\n"
+           "  --demo NAME     ui, level, or busy: a built-up match that times N frames (600 by default)\n"
            "  --screenshot F  draw off-screen and write the last frame to the PNG file F\n"
            "  --fps           show the frame time and the frame rate in the window's corner\n"
            "sim: whole matches headless, an autoplayer as the player; a seed always prints the same lines\n"

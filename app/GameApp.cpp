@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/FpsOverlay.h"
+#include "app/demos/BusyMatchDemo.h"
 #include "app/demos/ScreenTour.h"
 #include "app/demos/UiDemo.h"
 #include "engine/audio/AudioDevice.h"
@@ -104,6 +105,7 @@ GameApp::UiLink GameApp::LinkUi(engine::Engine& engine, engine::TextRasterizer* 
 int GameApp::Run() {
     if (m_line.sim) return RunSim();
     if (!DemoIsKnown()) return 2;
+    if (m_line.demo == BusyMatchDemo::kName) return BusyMatchDemo::Run(m_line.headless, m_line.frames);
     // The level frames itself on the full portrait canvas.
     if (m_line.demo == kLevelDemoName && !m_line.screenshot.empty()) {
         return LevelDemo::WriteScreenshot(m_line.screenshot, m_line.frames);
@@ -119,9 +121,11 @@ bool GameApp::DemoIsKnown() const {
                      m_line.demo.c_str());
         return false;
     }
-    if (m_line.demo.empty() || m_line.demo == UiDemo::kName || m_line.demo == kLevelDemoName) return true;
-    std::fprintf(stderr, "hushvale: there is no demo named '%s' (try --demo %s or --demo %s)\n",
-                 m_line.demo.c_str(), UiDemo::kName, kLevelDemoName);
+    if (m_line.demo.empty() || m_line.demo == UiDemo::kName || m_line.demo == kLevelDemoName ||
+        m_line.demo == BusyMatchDemo::kName)
+        return true;
+    std::fprintf(stderr, "hushvale: there is no demo named '%s' (try --demo %s, --demo %s or --demo %s)\n",
+                 m_line.demo.c_str(), UiDemo::kName, kLevelDemoName, BusyMatchDemo::kName);
     return false;
 }
 

@@ -32,10 +32,19 @@ int LookFor(const Looks& looks, int place) {
 
 }  // namespace
 
-MatchRunner::MatchRunner(uint64_t seed, double frameSeconds)
+MatchRunner::MatchRunner(uint64_t seed, double frameSeconds) : MatchRunner(seed, frameSeconds, nullptr) {}
+
+MatchRunner::MatchRunner(uint64_t seed, double frameSeconds, engine::Renderer& renderer)
+    : MatchRunner(seed, frameSeconds, &renderer) {}
+
+MatchRunner::MatchRunner(uint64_t seed, double frameSeconds, engine::Renderer* renderer)
     : m_engine(engine::EngineDef{.seed = seed}), m_frameSeconds(frameSeconds) {
     GameSaveController::SetStoreFactory([] { return engine::PreferenceStore::InMemory(); });
-    m_engine.AddService<engine::RenderSystem>(m_engine, m_renderer, engine::RenderSystemDef{.drawsFrames = false});
+    if (renderer) {
+        m_engine.AddService<engine::RenderSystem>(m_engine, *renderer);
+    } else {
+        m_engine.AddService<engine::RenderSystem>(m_engine, m_renderer, engine::RenderSystemDef{.drawsFrames = false});
+    }
 }
 
 // The game's notifications are process-wide: what this run left subscribed goes with it.

@@ -21,7 +21,10 @@ public:
     static constexpr double kLoadSeconds = 2.0;
     static constexpr int kSurvivorPlaces = 6;
 
+    // Draws no frames: nobody watches.
     MatchRunner(uint64_t seed, double frameSeconds);
+    // Draws every frame on `renderer`, which must outlive the runner (the busy-match demo).
+    MatchRunner(uint64_t seed, double frameSeconds, engine::Renderer& renderer);
     ~MatchRunner();
     MatchRunner(const MatchRunner&) = delete;
     MatchRunner& operator=(const MatchRunner&) = delete;
@@ -47,6 +50,8 @@ public:
     bool Start();
 
 private:
+    MatchRunner(uint64_t seed, double frameSeconds, engine::Renderer* renderer);
+
     bool PrepareStage(int stage, std::string& error);
 
     engine::NullRenderer m_renderer;
