@@ -114,6 +114,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             line.showHelp = true;
         } else if (arg == "--fps") {
             line.showFps = true;
+        } else if (arg == "--quit-after-menu") {
+            line.quitAfterMenu = true;
         } else if (arg == "--frames") {
             const std::string* v = cursor.Value(arg);
             if (!v) return std::nullopt;
@@ -138,13 +140,14 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
 }
 
 const char* CommandLine::Usage() {
-    return "usage: hushvale [--headless] [--frames N] [--demo NAME] [--screenshot FILE] [--fps]\n"
+    return "usage: hushvale [--headless] [--frames N] [--demo NAME] [--screenshot FILE] [--fps] [--quit-after-menu]\n"
            "       hushvale sim [--mode classic|stage N|ghost] [--matches N] [--seed S] [--json] [--timing]\n"
            "  --headless      run without a window on a fixed clock\n"
            "  --frames N      stop after N frames\n"
            "  --demo NAME     ui, level, or busy: a built-up match that times N frames (600 by default)\n"
            "  --screenshot F  draw off-screen and write the last frame to the PNG file F\n"
            "  --fps           show the frame time and the frame rate in the window's corner\n"
+           "  --quit-after-menu  headless: quit once the main menu is drawn, saying how long after start\n"
            "sim: whole matches headless, an autoplayer as the player; a seed always prints the same lines\n"
            "  --mode M        classic (the default), stage N (stage number N) or ghost\n"
            "  --matches N     how many matches (1 by default); match i plays with seed S + i\n"

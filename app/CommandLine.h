@@ -15,6 +15,8 @@ struct CommandLine {
     std::string screenshot;
     std::string demo;
     bool showFps = false;
+    // Headless: stop after the first frame drawn with the main menu up (the start-up benchmark).
+    bool quitAfterMenu = false;
     bool showHelp = false;
     // The `sim` subcommand: whole matches headless, nothing else.
     std::optional<SimSettings> sim;

@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -37,6 +38,11 @@ namespace hushvale {
 namespace {
 
 constexpr long kHeadlessDemoFrames = 300;
+// A boot that has not drawn the main menu by then (game time, 60 frames a second) is stuck.
+constexpr long kMenuFrameLimit = 600;
+constexpr double kMillisecondsPerSecond = 1000.0;
+// Taken while the process starts, before main: the start-up figure counts from here.
+const std::chrono::steady_clock::time_point g_processStart = std::chrono::steady_clock::now();
 constexpr long kScreenshotFrames = 60;
 constexpr engine::Color kNightNavy{0x1B / 255.0f, 0x1F / 255.0f, 0x3B / 255.0f};
 // The UI draws over the world and any earlier overlay.
@@ -153,10 +159,28 @@ int GameApp::RunHeadless() {
     engine.AddService<engine::RenderSystem>(engine, renderer, engine::RenderSystemDef{kNightNavy});
     // The null renderer has no pixels to draw glyphs into, so texts measure and draw nothing.
     const UiLink ui = LinkUi(engine, nullptr);
+    if (m_line.quitAfterMenu) return RunToMenu(engine);
     StartScene(engine);
     engine::HeadlessDriver(engine).RunFrames(FramesOr(m_line.frames, kHeadlessDemoFrames));
     std::printf("hushvale: ran %llu frames headless (%.2f s of game time)\n",
                 static_cast<unsigned long long>(engine.time().frameCount()), engine.time().time());
+    return 0;
+}
+
+int GameApp::RunToMenu(engine::Engine& engine) const {
+    bool menuUp = false;
+    const engine::Connection watch = GameLoad::OnBootFinished.Subscribe([&menuUp] { menuUp = true; });
+    StartScene(engine);
+    engine::HeadlessDriver driver(engine);
+    while (!menuUp && static_cast<long>(engine.time().frameCount()) < kMenuFrameLimit) driver.RunFrames(1);
+    if (!menuUp) {
+        std::fprintf(stderr, "hushvale: the boot did not reach the main menu in %ld frames\n", kMenuFrameLimit);
+        return 1;
+    }
+    driver.RunFrames(1);  // the first frame that draws the menu whole
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - g_processStart;
+    std::printf("hushvale: the main menu was drawn %.0f ms after the process started (%llu frames)\n",
+                elapsed.count() * kMillisecondsPerSecond, static_cast<unsigned long long>(engine.time().frameCount()));
     return 0;
 }
 

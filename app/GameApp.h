@@ -37,6 +37,8 @@ public:
 private:
     int RunWindowed();
     int RunHeadless();
+    // Boots headless until the main menu is drawn and says how long after the process's start.
+    int RunToMenu(engine::Engine& engine) const;
     int RunScreenshot();
     // Whole matches headless; a run that cannot be set up (a stage the table lacks) answers 2.
     int RunSim();
