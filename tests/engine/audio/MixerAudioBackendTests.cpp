@@ -27,7 +27,7 @@ using engine::AudioDevice;
 constexpr double kFrame = 1.0 / 60.0;
 // Generous: the disk driver writes in real time, and CI machines can be slow.
 constexpr auto kPatience = std::chrono::seconds(20);
-constexpr int kSettleFrames = 10;
+constexpr int kSettleFrames = 30;
 
 // Sets an environment variable for one test and puts the old value back.
 class ScopedEnv final {
