@@ -22,6 +22,7 @@
 #include "game/match/GameMain.h"
 #include "game/match/GameResponse.h"
 #include "game/presentation/GameEffController.h"
+#include "game/survivors/CloneName.h"
 #include "game/world/DoorPropObj.h"
 #include "game/world/RoomController.h"
 
@@ -32,7 +33,6 @@ constexpr std::string_view kLevelUpSound = "猛鬼升级";
 constexpr std::string_view kAttackSound = "鬼攻击声";
 constexpr std::string_view kCrazyName = "猎梦者狂暴";  // the effect and its sound
 constexpr std::string_view kTrapNetEffect = "诱捕大网";
-constexpr std::string_view kCloneSuffix = "(Clone)";
 constexpr std::string_view kAttackStateSuffix = "attack";
 constexpr std::string_view kIdleAnimation = "idle";
 constexpr std::string_view kRunAnimation = "run";
@@ -47,12 +47,6 @@ float Fraction(float value) {
 
 void PlaySound(std::string_view clip) {
     if (auto* music = framework::QirMusicMgr::Instance()) music->PlaySound2D(clip);
-}
-
-std::string WithoutCloneSuffix(const std::string& name) {
-    if (name.size() >= kCloneSuffix.size() && name.ends_with(kCloneSuffix))
-        return name.substr(0, name.size() - kCloneSuffix.size());
-    return name;
 }
 
 }  // namespace
