@@ -116,10 +116,7 @@ void Scene::DisableComponent(Component& component) {
 
 void Scene::Destroy(GameObject& object) {
     if (object.IsBeingDestroyed()) return;
-    if (Transform* parent = object.m_transform.parent()) {
-        std::erase(parent->m_children, &object.m_transform);
-        object.m_transform.m_parent = nullptr;
-    }
+    if (object.m_transform.parent()) object.m_transform.DetachFromParent();
     DestroyTree(object);
 }
 

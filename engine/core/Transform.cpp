@@ -12,9 +12,25 @@ namespace {
 constexpr float kRadToDeg = 180.0f / std::numbers::pi_v<float>;
 }
 
-Matrix4x4 Transform::localToWorldMatrix() const {
-    const Matrix4x4 local = Matrix4x4::TRS(m_localPosition, m_localEuler, m_localScale);
-    return m_parent ? m_parent->localToWorldMatrix() * local : local;
+const Matrix4x4& Transform::localToWorldMatrix() const {
+    if (m_worldStale) {
+        const Matrix4x4 local = Matrix4x4::TRS(m_localPosition, m_localEuler, m_localScale);
+        m_localToWorld = m_parent ? m_parent->localToWorldMatrix() * local : local;
+        m_worldStale = false;
+    }
+    return m_localToWorld;
+}
+
+void Transform::Assign(Vector3& local, Vector3 value) {
+    if (local == value) return;
+    local = value;
+    MarkWorldStale();
+}
+
+void Transform::MarkWorldStale() {
+    if (m_worldStale) return;
+    m_worldStale = true;
+    for (Transform* child : m_children) child->MarkWorldStale();
 }
 
 Vector3 Transform::position() const {
@@ -22,7 +38,7 @@ Vector3 Transform::position() const {
 }
 
 void Transform::SetPosition(Vector3 world) {
-    m_localPosition = m_parent ? m_parent->InverseTransformPoint(world) : world;
+    Assign(m_localPosition, m_parent ? m_parent->InverseTransformPoint(world) : world);
 }
 
 Vector3 Transform::eulerAngles() const {
@@ -30,7 +46,7 @@ Vector3 Transform::eulerAngles() const {
 }
 
 void Transform::SetEulerAngles(Vector3 world) {
-    m_localEuler = m_parent ? world - m_parent->eulerAngles() : world;
+    Assign(m_localEuler, m_parent ? world - m_parent->eulerAngles() : world);
 }
 
 Vector3 Transform::lossyScale() const {
@@ -73,13 +89,14 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
     DetachFromParent();
     m_parent = parent;
     if (parent) parent->m_children.push_back(this);
+    MarkWorldStale();
     if (worldPositionStays) {
         SetPosition(worldPosition);
         SetEulerAngles(worldEuler);
         const Vector3 parentScale = parent ? parent->lossyScale() : Vector3::One();
         auto divide = [](float v, float by) { return by != 0.0f ? v / by : v; };
-        m_localScale = {divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
-                        divide(worldScale.z, parentScale.z)};
+        Assign(m_localScale, {divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
+                              divide(worldScale.z, parentScale.z)});
     }
     m_owner.scene().OnParentChanged(m_owner);
     return true;
@@ -92,6 +109,7 @@ void Transform::DetachFromParent() {
     }
     std::erase(m_parent->m_children, this);
     m_parent = nullptr;
+    MarkWorldStale();
 }
 
 size_t Transform::SiblingCount() const {

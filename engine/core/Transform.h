@@ -11,7 +11,8 @@ namespace engine {
 class GameObject;
 
 // Position, rotation (Euler degrees) and scale relative to the parent, plus the
-// ordered children. World values are computed on demand from the chain of parents.
+// ordered children. The world matrix is cached and rebuilt only after this transform
+// or one of its parents changed.
 class Transform final {
 public:
     explicit Transform(GameObject& owner) : m_owner(owner) {}
@@ -21,11 +22,11 @@ public:
     GameObject& gameObject() const { return m_owner; }
 
     Vector3 localPosition() const { return m_localPosition; }
-    void SetLocalPosition(Vector3 p) { m_localPosition = p; }
+    void SetLocalPosition(Vector3 p) { Assign(m_localPosition, p); }
     Vector3 localEulerAngles() const { return m_localEuler; }
-    void SetLocalEulerAngles(Vector3 e) { m_localEuler = e; }
+    void SetLocalEulerAngles(Vector3 e) { Assign(m_localEuler, e); }
     Vector3 localScale() const { return m_localScale; }
-    void SetLocalScale(Vector3 s) { m_localScale = s; }
+    void SetLocalScale(Vector3 s) { Assign(m_localScale, s); }
 
     Vector3 position() const;
     void SetPosition(Vector3 world);
@@ -39,7 +40,7 @@ public:
     // Turns about z so that the local y axis points along `direction`.
     void SetUp(Vector3 direction);
 
-    Matrix4x4 localToWorldMatrix() const;
+    const Matrix4x4& localToWorldMatrix() const;
     Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
     Vector3 TransformPoint(Vector3 local) const { return localToWorldMatrix().MultiplyPoint(local); }
     Vector3 InverseTransformPoint(Vector3 world) const { return worldToLocalMatrix().MultiplyPoint(world); }
@@ -67,6 +68,9 @@ private:
     friend class Scene;
     size_t SiblingCount() const;
     void DetachFromParent();
+    void Assign(Vector3& local, Vector3 value);
+    // A stale transform's descendants are stale too, so marking stops at the first stale one.
+    void MarkWorldStale();
     Transform* FindChild(std::string_view name) const;
 
     GameObject& m_owner;
@@ -75,6 +79,8 @@ private:
     Vector3 m_localScale = Vector3::One();
     Transform* m_parent = nullptr;
     std::vector<Transform*> m_children;
+    mutable Matrix4x4 m_localToWorld;
+    mutable bool m_worldStale = true;
 };
 
 }  // namespace engine

@@ -73,23 +73,20 @@ void RenderSystem::CollectWorld() {
     m_quads.clear();
     m_texts.clear();
     m_camera = nullptr;
-    for (const GameObject* root : m_engine.scene().roots()) Collect(root->transform(), Matrix4x4::Identity());
+    for (const GameObject* root : m_engine.scene().roots()) Collect(root->transform());
 }
 
-void RenderSystem::Collect(const Transform& transform, const Matrix4x4& parentToWorld) {
+void RenderSystem::Collect(const Transform& transform) {
     const GameObject& object = transform.gameObject();
     if (!object.activeInHierarchy())
         return;
-    // Built down the tree here rather than per object, which would walk the parents again.
-    const Matrix4x4 localToWorld =
-        parentToWorld *
-        Matrix4x4::TRS(transform.localPosition(), transform.localEulerAngles(), transform.localScale());
+    const Matrix4x4& localToWorld = transform.localToWorldMatrix();
     const SortingGroup* group = object.GetComponent<SortingGroup>();
     const bool grouped = group && group->isActiveAndEnabled();
     if (grouped)
         m_order.BeginGroup(group->sortingOrder());
     CollectComponents(object, localToWorld);
-    for (const Transform* child : transform.children()) Collect(*child, localToWorld);
+    for (const Transform* child : transform.children()) Collect(*child);
     if (grouped)
         m_order.EndGroup();
 }

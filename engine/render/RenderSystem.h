@@ -70,7 +70,7 @@ private:
     };
 
     void CollectWorld();
-    void Collect(const Transform& transform, const Matrix4x4& parentToWorld);
+    void Collect(const Transform& transform);
     void CollectComponents(const GameObject& object, const Matrix4x4& localToWorld);
     void AddSprite(const SpriteRenderer& sprite, const Matrix4x4& localToWorld);
     void AddText(const TextRenderer& text, const Matrix4x4& localToWorld);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 
@@ -46,6 +48,38 @@ TEST_F(TransformTest, ReparentingKeepsTheWorldPositionOrTheLocalOne) {
     c.SetParent(&a, false);
     ExpectNear(c.localPosition(), {1, 2, 0});
     ExpectNear(c.position(), {6, 7, 0});
+}
+
+// Each change comes after the world values were read once, so a cached matrix that missed
+// the change would show the old place.
+TEST_F(TransformTest, WorldValuesFollowEveryChangeUpTheChainAfterBeingRead) {
+    engine::Transform& top = Make("top");
+    engine::Transform& middle = Make("middle", &top);
+    engine::Transform& leaf = Make("leaf", &middle);
+    engine::Transform& elsewhere = Make("elsewhere");
+    middle.SetLocalPosition({1, 0, 0});
+    leaf.SetLocalPosition({1, 0, 0});
+    elsewhere.SetLocalPosition({0, 100, 0});
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        Vector3 leafPosition;
+    };
+    const Change changes[] = {
+        {"top moved", [&] { top.SetLocalPosition({10, 0, 0}); }, {12, 0, 0}},
+        {"middle turned", [&] { middle.SetLocalEulerAngles({0, 0, 90}); }, {11, 1, 0}},
+        {"top scaled", [&] { top.SetLocalScale({2, 2, 1}); }, {12, 2, 0}},
+        {"middle under another parent", [&] { middle.SetParent(&elsewhere, false); }, {1, 101, 0}},
+        {"middle a root again", [&] { middle.SetParent(nullptr, false); }, {1, 1, 0}},
+        {"leaf placed in the world", [&] { leaf.SetPosition({5, 5, 0}); }, {5, 5, 0}},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        (void)leaf.position();
+        change.apply();
+        ExpectNear(leaf.position(), change.leafPosition);
+        ExpectNear(leaf.InverseTransformPoint(leaf.position()), Vector3::Zero());
+    }
 }
 
 TEST_F(TransformTest, ChildrenKeepTheirOrderAndSiblingIndexMovesThem) {
