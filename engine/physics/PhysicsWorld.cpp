@@ -60,7 +60,10 @@ void PhysicsWorld::Step() {
     const float dt = m_engine.time().fixedDeltaTime();
     for (const auto& rigidbody : m_rigidbodies) rigidbody->BeforeStep(dt);
     SyncColliders();
-    m_world->Step(dt, kVelocityIterations, kPositionIterations);
+    // Trigger areas alone have nothing to integrate: a step of no length still finds and
+    // updates their contacts, without the solver, whose timers cost more than the contacts.
+    const float solvedTime = m_rigidbodies.empty() ? 0.0f : dt;
+    m_world->Step(solvedTime, kVelocityIterations, kPositionIterations);
     for (const auto& rigidbody : m_rigidbodies) rigidbody->AfterStep();
 }
 
