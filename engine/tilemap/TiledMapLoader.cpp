@@ -1,11 +1,10 @@
 #include "engine/tilemap/TiledMapLoader.h"
 
-#include <fstream>
-#include <iterator>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/FileBytes.h"
 #include "engine/tilemap/TiledFields.h"
 #include "engine/tilemap/TiledLayerReader.h"
 #include "engine/tilemap/TiledLimits.h"
@@ -38,7 +37,7 @@ void ReadHeader(const TiledFields& fields, const json& document, TiledMap& map) 
 
 }  // namespace
 
-TiledMapLoader::TiledMapLoader() : TiledMapLoader(&TiledMapLoader::ReadFileFromDisk) {}
+TiledMapLoader::TiledMapLoader() : TiledMapLoader(&ReadFileBytes) {}
 
 TiledMapLoader::TiledMapLoader(FileReader readFile) : m_readFile(std::move(readFile)) {}
 
@@ -64,18 +63,6 @@ TiledMapLoader::Result TiledMapLoader::LoadBytes(std::string_view bytes,
     } catch (const TiledMapError& error) {
         return {std::nullopt, error.what()};
     }
-}
-
-std::optional<std::string> TiledMapLoader::ReadFileFromDisk(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return std::nullopt;
-    }
-    std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (file.bad()) {
-        return std::nullopt;
-    }
-    return bytes;
 }
 
 }  // namespace engine

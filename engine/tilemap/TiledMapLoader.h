@@ -36,8 +36,6 @@ public:
     // `mapPath` names the map in messages; external tilesets are looked up beside it.
     Result LoadBytes(std::string_view bytes, const std::filesystem::path& mapPath) const;
 
-    static std::optional<std::string> ReadFileFromDisk(const std::filesystem::path& path);
-
 private:
     FileReader m_readFile;
 };

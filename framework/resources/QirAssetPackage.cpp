@@ -1,10 +1,9 @@
 #include "framework/resources/QirAssetPackage.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/FileBytes.h"
 #include "engine/resources/JsonText.h"
 #include "engine/resources/ResourcePath.h"
 
@@ -17,8 +16,7 @@ namespace fs = std::filesystem;
 constexpr std::string_view kFileScheme = "file://";
 
 std::string ReadText(const fs::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+    return engine::ReadFileBytes(file).value_or(std::string{});
 }
 
 // The strings of a list member; nothing when it is not a list of names that may be paths.
