@@ -11,10 +11,9 @@
 #include "engine/core/Scene.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteAtlas.h"
-#include "engine/resources/ResourcePath.h"
+#include "engine/resources/AtlasPages.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
-#include "engine/resources/Texture.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
@@ -61,7 +60,6 @@ constexpr Color kMoonlight = Rgb(0xF2D16B);
 constexpr Color kTextDim = Rgb(0xA9A6D1);
 
 // Layout on the 1080 x 1920 canvas, y measured down from the top edge.
-constexpr std::string_view kAtlasFolder = "Atlas/";
 constexpr Vector2 kTop{0.5f, 1.0f};
 constexpr Vector2 kCentre{0.5f, 0.5f};
 constexpr Vector2 kRibbonSize{900.0f, 112.0f};
@@ -228,12 +226,7 @@ void UiDemo::LoadAtlas() {
     engine::SpriteAtlasDef def;
     def.name = std::string(framework::AtlasMgr::kUiAtlasPath);
     def.indexJson = index->text();
-    // Pages sit beside the index: "MainUI_0.png" is the resource "Atlas/MainUI_0".
-    def.loadPage = [&resources](const std::string& fileName) -> std::optional<engine::PixelImage> {
-        const auto page = resources.Load<engine::Texture>(
-            std::string(kAtlasFolder).append(engine::ResourcePath::WithoutExtension(fileName)));
-        return page ? std::optional<engine::PixelImage>(page->pixels()) : std::nullopt;
-    };
+    def.loadPage = engine::AtlasPagesBeside(resources, framework::AtlasMgr::kUiAtlasPath);
     m_atlas = engine::SpriteAtlas::Load(def, renderSystem->renderer());
 }
 

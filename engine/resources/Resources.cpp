@@ -1,10 +1,9 @@
 #include "engine/resources/Resources.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 #include "engine/core/Engine.h"
+#include "engine/core/FileBytes.h"
 #include "engine/core/Log.h"
 #include "engine/resources/AnyAssetDecoder.h"
 #include "engine/resources/ComponentRegistry.h"
@@ -13,16 +12,8 @@
 namespace engine {
 namespace {
 
-bool ReadFile(const std::filesystem::path& file, std::string& bytes) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) return false;
-    bytes.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
-    return !stream.bad();
-}
-
 std::optional<std::string> ReadFound(const ResourceRoot::FoundFile& found, std::string_view path) {
-    std::string bytes;
-    if (ReadFile(found.file, bytes)) return bytes;
+    if (std::optional<std::string> bytes = ReadFileBytes(found.file)) return bytes;
     Log::Error("Resources: cannot read '" + std::string(path) + std::string(found.extension) + "'");
     return std::nullopt;
 }
@@ -71,12 +62,16 @@ std::shared_ptr<Asset> Resources::Remember(const AssetKind& kind, std::string_vi
 
 std::shared_ptr<Asset> Resources::LoadTyped(const AssetKind& kind, std::string_view path) {
     if (auto cached = Cached(kind, path)) return cached;
+    return Remember(kind, path, Decode(kind, path));
+}
+
+std::unique_ptr<Asset> Resources::Decode(const AssetKind& kind, std::string_view path) {
     const auto found = m_root.Find(path, kind.extensions);
     if (!found) return nullptr;
     std::optional<std::string> bytes = ReadFound(*found, path);
     if (!bytes) return nullptr;
     AssetSource source{path, found->extension, std::move(*bytes), m_registry};
-    return Remember(kind, path, kind.decode(source));
+    return kind.decode(source);
 }
 
 std::shared_ptr<Asset> Resources::LoadAny(std::string_view path) {

@@ -48,6 +48,13 @@ public:
     std::shared_ptr<T> Load(std::string_view path) {
         return std::static_pointer_cast<T>(LoadAsset(KindOf<T>(), path));
     }
+    // Decoded and handed over, not cached: for what is used once and kept elsewhere, like
+    // the pictures a renderer uploads.
+    template <class T>
+    std::unique_ptr<T> LoadUncached(std::string_view path) {
+        return std::unique_ptr<T>(static_cast<T*>(Decode(T::Kind(), path).release()));
+    }
+
     // Finishes early in a later frame. Requests finish in the order they were made.
     template <class T>
     std::shared_ptr<LoadRequest<T>> LoadAsync(std::string_view path) {
@@ -122,6 +129,7 @@ private:
     std::shared_ptr<Asset> LoadAsset(const AssetKind* kind, std::string_view path);
     std::shared_ptr<Asset> LoadTyped(const AssetKind& kind, std::string_view path);
     std::shared_ptr<Asset> LoadAny(std::string_view path);
+    std::unique_ptr<Asset> Decode(const AssetKind& kind, std::string_view path);
     std::vector<std::shared_ptr<Asset>> LoadAllAssets(const AssetKind* kind, std::string_view folder);
     std::shared_ptr<Asset> LoadFileAsset(const AssetKind* kind, const ResourceRoot& root,
                                          std::string_view fileName);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 
 #include "engine/render/Renderer.h"
 #include "engine/resources/Asset.h"
@@ -16,6 +17,8 @@ public:
     int width() const { return m_pixels.width; }
     int height() const { return m_pixels.height; }
     const PixelImage& pixels() const { return m_pixels; }
+    // Hands the pixels on, leaving the texture empty: for one that is uploaded and let go.
+    PixelImage TakePixels() { return std::move(m_pixels); }
 
     static const AssetKind& Kind();
 

@@ -3,23 +3,11 @@
 #include "engine/core/Log.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/resources/AtlasPages.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
-#include "engine/resources/Texture.h"
 
 namespace framework {
-namespace {
-
-// "Atlas/MainUI" + "MainUI_0.png" -> "Atlas/MainUI_0"
-std::string PagePath(std::string_view atlasPath, const std::string& fileName) {
-    const size_t slash = atlasPath.rfind('/');
-    const std::string folder(slash == std::string_view::npos ? "" : atlasPath.substr(0, slash + 1));
-    const size_t dot = fileName.rfind('.');
-    return folder + (dot == std::string::npos ? fileName : fileName.substr(0, dot));
-}
-
-}  // namespace
-
 AtlasMgr::AtlasMgr() = default;
 AtlasMgr::~AtlasMgr() = default;
 
@@ -39,10 +27,7 @@ engine::Routine AtlasMgr::LoadAtlas(std::string_view path, std::unique_ptr<engin
     engine::SpriteAtlasDef def;
     def.name = atlasPath;
     def.indexJson = index->text();
-    def.loadPage = [&resources, atlasPath](const std::string& fileName) -> std::optional<engine::PixelImage> {
-        const auto page = resources.Load<engine::Texture>(PagePath(atlasPath, fileName));
-        return page ? std::optional<engine::PixelImage>(page->pixels()) : std::nullopt;
-    };
+    def.loadPage = engine::AtlasPagesBeside(resources, atlasPath);
     into = engine::SpriteAtlas::Load(def, renderSystem->renderer());
 }
 

@@ -7,20 +7,12 @@
 #include "engine/core/Log.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/resources/AtlasPages.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
-#include "engine/resources/Texture.h"
 
 namespace hushvale {
 namespace {
-
-constexpr std::string_view kAtlasFolder = "Atlas/";
-
-// "LevelTiles_0.png" -> "Atlas/LevelTiles_0"
-std::string PagePath(const std::string& fileName) {
-    const size_t dot = fileName.rfind('.');
-    return std::string(kAtlasFolder) + (dot == std::string::npos ? fileName : fileName.substr(0, dot));
-}
 
 std::unique_ptr<engine::SpriteAtlas> LoadAtlas(engine::Engine& engine) {
     auto* renderSystem = engine.GetService<engine::RenderSystem>();
@@ -38,10 +30,7 @@ std::unique_ptr<engine::SpriteAtlas> LoadAtlas(engine::Engine& engine) {
     engine::SpriteAtlasDef def;
     def.name = std::string(LevelTileAtlas::kAtlasPath);
     def.indexJson = index->text();
-    def.loadPage = [&resources](const std::string& fileName) -> std::optional<engine::PixelImage> {
-        const auto page = resources.Load<engine::Texture>(PagePath(fileName));
-        return page ? std::optional<engine::PixelImage>(page->pixels()) : std::nullopt;
-    };
+    def.loadPage = engine::AtlasPagesBeside(resources, LevelTileAtlas::kAtlasPath);
     return engine::SpriteAtlas::Load(def, renderSystem->renderer());
 }
 

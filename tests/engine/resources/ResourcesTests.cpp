@@ -5,6 +5,7 @@
 #include "ResourceFixture.h"
 #include "engine/core/Component.h"
 #include "engine/core/Scene.h"
+#include "engine/resources/AtlasPages.h"
 #include "engine/resources/AudioClip.h"
 #include "engine/resources/JsonAsset.h"
 #include "engine/resources/Template.h"
@@ -81,6 +82,23 @@ TEST_F(ResourcesTest, CachesByTypeAndPathUntilUnloaded) {
     EXPECT_TRUE(reloaded->IsDestroyed());
     EXPECT_TRUE(asText->IsDestroyed());
     EXPECT_EQ(resources().cachedCount(), 0u);
+}
+
+// Atlas pages go to the renderer, which keeps the pixels: a cached copy would hold them twice.
+TEST_F(ResourcesTest, AtlasPagesAreReadFromBesideTheIndexAndNotCached) {
+    Write("Atlas/Props.json", "{}");
+    Write("Atlas/Props_0.png", TinyPng());
+    const AtlasPageLoader pages = AtlasPagesBeside(resources(), "Atlas/Props");
+
+    const std::optional<PixelImage> page = pages("Props_0.png");
+    ASSERT_TRUE(page.has_value());
+    EXPECT_EQ(page->width, 2);
+    EXPECT_EQ(page->rgba.size(), 8u);
+    EXPECT_EQ(resources().cachedCount(), 0u);
+    EXPECT_NE(resources().LoadUncached<Texture>("Atlas/Props_0"), resources().LoadUncached<Texture>("Atlas/Props_0"));
+
+    EXPECT_FALSE(pages("Props_1.png").has_value());
+    EXPECT_FALSE(AtlasPagesBeside(resources(), "Props")("Props_0.png").has_value());
 }
 
 TEST_F(ResourcesTest, LoadsAnyAssetByWhatTheFileIs) {
