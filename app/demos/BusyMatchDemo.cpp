@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/GameApp.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FrameTimes.h"
 #include "engine/core/GameObject.h"
@@ -104,6 +105,8 @@ int BusyMatchDemo::RunWindowed(long frames) {
     engine::SdlTextRasterizer glyphs(window.renderer());
     framework::FontFallbackRasterizer fonts(glyphs);
     MatchRunner runner(kSeed, kSetUpFrameSeconds, window.renderer());
+    // Sounding like the game: its music and effects are part of what a match holds and costs.
+    engine::AudioDevice::Open(runner.Engine(), {.backend = engine::AudioBackendKind::Mixer});
     const GameApp::UiLink ui = GameApp::LinkUi(runner.Engine(), &fonts);
     if (!SetUp(runner)) return 1;
     engine::FrameTimes times;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -88,13 +89,17 @@ std::unique_ptr<Chunk> MixerAudioBackend::Impl::Convert(const std::shared_ptr<Au
     auto chunk = std::make_unique<Chunk>();
     chunk->clip = clip;
     const size_t bytes = clip->samples().size();
-    chunk->pcm.resize(bytes * static_cast<size_t>(cvt.len_mult));
-    std::memcpy(chunk->pcm.data(), clip->samples().data(), bytes);
-    cvt.buf = chunk->pcm.data();
+    // SDL converts in place through wider samples than it ends with: the chunk keeps only
+    // what the conversion left, not the room it took.
+    auto scratch = std::make_unique_for_overwrite<Uint8[]>(bytes * static_cast<size_t>(cvt.len_mult));
+    std::memcpy(scratch.get(), clip->samples().data(), bytes);
+    cvt.buf = scratch.get();
     cvt.len = static_cast<int>(bytes);
     if (cvt.needed && SDL_ConvertAudio(&cvt) < 0)
         return nullptr;
     const size_t converted = cvt.needed ? static_cast<size_t>(cvt.len_cvt) : bytes;
+    chunk->pcm.assign(scratch.get(), scratch.get() + converted);
+    scratch.reset();
     chunk->chunk = Mix_QuickLoad_RAW(chunk->pcm.data(), static_cast<Uint32>(converted));
     return chunk->chunk ? std::move(chunk) : nullptr;
 }
