@@ -226,7 +226,7 @@ void UiDemo::LoadAtlas() {
     engine::SpriteAtlasDef def;
     def.name = std::string(framework::AtlasMgr::kUiAtlasPath);
     def.indexJson = index->text();
-    def.loadPage = engine::AtlasPagesBeside(resources, framework::AtlasMgr::kUiAtlasPath);
+    def.loadPage = engine::AtlasPagesBeside(resources, framework::AtlasMgr::kUiAtlasPath, renderSystem->renderer());
     m_atlas = engine::SpriteAtlas::Load(def, renderSystem->renderer());
 }
 

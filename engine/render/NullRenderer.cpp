@@ -8,7 +8,7 @@ NullRenderer::NullRenderer(const NullRendererDef& def)
     : m_outputSize(def.outputSize), m_keepPixels(def.keepPixels) {}
 
 TextureId NullRenderer::CreateTexture(const PixelImage& image) {
-    if (!image.IsValid()) {
+    if (!image.IsValid() && !(image.IsSizeOnly() && !needsPixels())) {
         Log::Warning(
             "null renderer: texture refused: the image is empty or its pixel data does not match its size");
         return {};

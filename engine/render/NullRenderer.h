@@ -31,6 +31,7 @@ public:
     explicit NullRenderer(const NullRendererDef& def = {});
 
     TextureId CreateTexture(const PixelImage& image) override;
+    bool needsPixels() const override { return m_keepPixels; }
     TextureId CreateRenderTarget(int width, int height) override;
     void DestroyTexture(TextureId texture) override;
     Vector2 TextureSize(TextureId texture) const override;

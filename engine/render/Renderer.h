@@ -47,6 +47,8 @@ struct PixelImage {
         return width > 0 && height > 0 &&
                rgba.size() == static_cast<size_t>(width) * static_cast<size_t>(height) * kBytesPerPixel;
     }
+    // A positive size and no pixels: all a renderer that draws nothing needs.
+    bool IsSizeOnly() const { return width > 0 && height > 0 && rgba.empty(); }
 };
 
 // What every drawing back end offers: the SDL one for the window and off-screen
@@ -56,6 +58,9 @@ public:
     virtual ~Renderer() = default;
 
     virtual TextureId CreateTexture(const PixelImage& image) = 0;
+    // False for a back end that keeps only sizes: it takes size-only images, which spares
+    // decoding pictures nobody sees.
+    virtual bool needsPixels() const { return true; }
     // A texture that can be drawn into (SetTarget) and then drawn like any other.
     virtual TextureId CreateRenderTarget(int width, int height) = 0;
     virtual void DestroyTexture(TextureId texture) = 0;

@@ -50,12 +50,13 @@ SpriteEntry ReadSprite(const json& entry, float pixelsPerUnit) {
     return read;
 }
 
-std::vector<PixelImage> LoadPages(const json& index, const AtlasPageLoader& loadPage) {
+std::vector<PixelImage> LoadPages(const json& index, const AtlasPageLoader& loadPage, const Renderer& renderer) {
     std::vector<PixelImage> pages;
     for (const json& file : index.at("pages")) {
         const std::string fileName = file.get<std::string>();
         std::optional<PixelImage> page = loadPage ? loadPage(fileName) : std::nullopt;
-        Require(page && page->IsValid(), "page " + fileName + " cannot be loaded");
+        const bool usable = page && (page->IsValid() || (page->IsSizeOnly() && !renderer.needsPixels()));
+        Require(usable, "page " + fileName + " cannot be loaded");
         pages.push_back(std::move(*page));
     }
     return pages;
@@ -92,7 +93,7 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::Load(const SpriteAtlasDef& def, Render
         const json index = json::parse(def.indexJson);
         Require(index.at("version").get<int>() == kIndexVersion,
                 "index version " + index.at("version").dump() + " is not " + std::to_string(kIndexVersion));
-        const std::vector<PixelImage> pages = LoadPages(index, def.loadPage);
+        const std::vector<PixelImage> pages = LoadPages(index, def.loadPage, renderer);
         std::vector<SpriteEntry> entries = ReadSprites(index, pages);
         CreatePageTextures(pages, renderer, textures);
         SpriteTable sprites;

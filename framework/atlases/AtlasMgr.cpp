@@ -27,7 +27,7 @@ engine::Routine AtlasMgr::LoadAtlas(std::string_view path, std::unique_ptr<engin
     engine::SpriteAtlasDef def;
     def.name = atlasPath;
     def.indexJson = index->text();
-    def.loadPage = engine::AtlasPagesBeside(resources, atlasPath);
+    def.loadPage = engine::AtlasPagesBeside(resources, atlasPath, renderSystem->renderer());
     into = engine::SpriteAtlas::Load(def, renderSystem->renderer());
 }
 

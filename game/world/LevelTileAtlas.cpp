@@ -30,7 +30,7 @@ std::unique_ptr<engine::SpriteAtlas> LoadAtlas(engine::Engine& engine) {
     engine::SpriteAtlasDef def;
     def.name = std::string(LevelTileAtlas::kAtlasPath);
     def.indexJson = index->text();
-    def.loadPage = engine::AtlasPagesBeside(resources, LevelTileAtlas::kAtlasPath);
+    def.loadPage = engine::AtlasPagesBeside(resources, LevelTileAtlas::kAtlasPath, renderSystem->renderer());
     return engine::SpriteAtlas::Load(def, renderSystem->renderer());
 }
 

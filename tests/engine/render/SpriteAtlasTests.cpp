@@ -128,6 +128,27 @@ TEST_F(SpriteAtlasTest, ABrokenAtlasIsRefusedWholeWithTheReason) {
     }
 }
 
+// A headless run reads only the pages' sizes; a renderer that draws must still get pixels.
+TEST(SpriteAtlasSizeOnlyTest, SizeOnlyPagesServeOnlyARendererThatNeedsNoPixels) {
+    auto sizeOnly = [](const std::string& file) -> std::optional<PixelImage> {
+        PixelImage page;
+        page.width = 256;
+        page.height = file == "Props_0.png" ? 128 : 256;
+        return page;
+    };
+    NullRenderer sizes;
+    const auto atlas = SpriteAtlas::Load({"Props", kIndex, sizeOnly}, sizes);
+    ASSERT_TRUE(atlas);
+    EXPECT_EQ(sizes.TextureSize(atlas->Find("1铁门1")->texture), (Vector2{256, 128}));
+    EXPECT_EQ(atlas->Find("1铁门1")->pageSize, (Vector2{256, 128}));
+
+    CapturingLogSink log;
+    NullRenderer drawing({.keepPixels = true});
+    EXPECT_FALSE(SpriteAtlas::Load({"Props", kIndex, sizeOnly}, drawing));
+    EXPECT_TRUE(log.Contains(LogSeverity::Error, "Props_0.png cannot be loaded"));
+    EXPECT_EQ(drawing.liveTextureCount(), 0u);
+}
+
 TEST(SpriteAtlasPngTest, LoadsPagesWrittenAsPngFiles) {
     const TempDirectory folder;
     constexpr uint8_t kRed[4] = {255, 0, 0, 255};

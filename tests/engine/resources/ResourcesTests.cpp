@@ -5,6 +5,7 @@
 #include "ResourceFixture.h"
 #include "engine/core/Component.h"
 #include "engine/core/Scene.h"
+#include "engine/render/NullRenderer.h"
 #include "engine/resources/AtlasPages.h"
 #include "engine/resources/AudioClip.h"
 #include "engine/resources/JsonAsset.h"
@@ -88,17 +89,34 @@ TEST_F(ResourcesTest, CachesByTypeAndPathUntilUnloaded) {
 TEST_F(ResourcesTest, AtlasPagesAreReadFromBesideTheIndexAndNotCached) {
     Write("Atlas/Props.json", "{}");
     Write("Atlas/Props_0.png", TinyPng());
-    const AtlasPageLoader pages = AtlasPagesBeside(resources(), "Atlas/Props");
+    const NullRenderer drawing({.keepPixels = true});
+    const AtlasPageLoader pages = AtlasPagesBeside(resources(), "Atlas/Props", drawing);
 
     const std::optional<PixelImage> page = pages("Props_0.png");
     ASSERT_TRUE(page.has_value());
+    EXPECT_TRUE(page->IsValid());
     EXPECT_EQ(page->width, 2);
-    EXPECT_EQ(page->rgba.size(), 8u);
     EXPECT_EQ(resources().cachedCount(), 0u);
     EXPECT_NE(resources().LoadUncached<Texture>("Atlas/Props_0"), resources().LoadUncached<Texture>("Atlas/Props_0"));
 
     EXPECT_FALSE(pages("Props_1.png").has_value());
-    EXPECT_FALSE(AtlasPagesBeside(resources(), "Props")("Props_0.png").has_value());
+    EXPECT_FALSE(AtlasPagesBeside(resources(), "Props", drawing)("Props_0.png").has_value());
+}
+
+TEST_F(ResourcesTest, ARendererThatNeedsNoPixelsGetsThePageSizesFromTheirHeaders) {
+    Write("Atlas/Props_0.png", TinyPng());
+    Write("Atlas/Props_1.png", TinyPng().substr(0, 20));
+    Write("Atlas/Props_2.png", "GIF89a, not a png at all");
+    const NullRenderer sizesOnly;
+    const AtlasPageLoader pages = AtlasPagesBeside(resources(), "Atlas/Props", sizesOnly);
+
+    const std::optional<PixelImage> page = pages("Props_0.png");
+    ASSERT_TRUE(page.has_value());
+    EXPECT_TRUE(page->IsSizeOnly());
+    EXPECT_EQ(page->width, 2);
+    EXPECT_EQ(page->height, 1);
+    EXPECT_FALSE(pages("Props_1.png").has_value());
+    EXPECT_FALSE(pages("Props_2.png").has_value());
 }
 
 TEST_F(ResourcesTest, LoadsAnyAssetByWhatTheFileIs) {
