@@ -69,8 +69,10 @@ struct MixerAudioBackend::Impl {
     std::vector<Channel> channels;
     std::unordered_map<VoiceId, int> channelOf;
     std::unordered_map<const AudioClip*, std::unique_ptr<Chunk>> chunks;
+    size_t keptConvertedBytes = 0;
     VoiceId nextVoice = 1;
 
+    bool IsPlaying(const Chunk& chunk) const;
     Chunk* ChunkFor(const std::shared_ptr<AudioClip>& clip);
     std::unique_ptr<Chunk> Convert(const std::shared_ptr<AudioClip>& clip) const;
     int FreeChannel(AudioGroup group);
@@ -114,6 +116,14 @@ Chunk* MixerAudioBackend::Impl::ChunkFor(const std::shared_ptr<AudioClip>& clip)
     return chunks.insert_or_assign(clip.get(), std::move(chunk)).first->second.get();
 }
 
+bool MixerAudioBackend::Impl::IsPlaying(const Chunk& chunk) const {
+    for (int channel = 0; channel < static_cast<int>(channels.size()); ++channel) {
+        if (Mix_Playing(channel) != 0 && Mix_GetChunk(channel) == chunk.chunk)
+            return true;
+    }
+    return false;
+}
+
 void MixerAudioBackend::Impl::AddChannels(AudioGroup group, int count) {
     for (int i = 0; i < count; ++i) channels.push_back({group, 0});
     Mix_AllocateChannels(static_cast<int>(channels.size()));
@@ -151,6 +161,7 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open(const MixerSettings& 
     }
     g_open = true;
     auto impl = std::make_unique<Impl>();
+    impl->keptConvertedBytes = settings.keptConvertedBytes;
     Mix_QuerySpec(&impl->frequency, &impl->format, &impl->outputChannels);
     impl->AddChannels(AudioGroup::Music, settings.musicChannels);
     impl->AddChannels(AudioGroup::Effects, settings.effectChannels);
@@ -202,7 +213,15 @@ void MixerAudioBackend::SetMix(VoiceId voice, const AudioMix& mix) {
 
 void MixerAudioBackend::Update(double) {
     // Converted clips go with their clip; freeing one halts whatever still plays it.
-    std::erase_if(m_impl->chunks, [](const auto& entry) { return entry.second->clip.expired(); });
+    std::erase_if(m_impl->chunks, [this](const auto& entry) {
+        const Chunk& chunk = *entry.second;
+        const bool bigAndSilent = chunk.pcm.size() > m_impl->keptConvertedBytes && !m_impl->IsPlaying(chunk);
+        return chunk.clip.expired() || bigAndSilent;
+    });
+}
+
+size_t MixerAudioBackend::convertedClipCount() const {
+    return m_impl->chunks.size();
 }
 
 int MixerAudioBackend::channelCount() const {

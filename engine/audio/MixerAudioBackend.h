@@ -12,6 +12,9 @@ struct MixerSettings {
     int effectChannels = 32;
     int musicChannels = 2;
     int bufferFrames = 1024;  // per device callback; smaller is quicker and costlier
+    // A sound converted for the device and bigger than this (music, long stings) is let go
+    // once nothing plays it, and converted again when played again; smaller ones are kept.
+    size_t keptConvertedBytes = size_t{1} << 20;
 };
 
 // SDL_mixer on the system's sound device. Each voice holds one mixing channel from
@@ -33,6 +36,7 @@ public:
     void Update(double realDeltaSeconds) override;
 
     int channelCount() const;
+    size_t convertedClipCount() const;
 
 private:
     struct Impl;

@@ -103,7 +103,8 @@ TEST(MixerAudioBackendTest, OneShotsGiveTheirChannelBackWhenTheyEnd) {
     ScopedEnv driver("SDL_AUDIODRIVER", "disk");
     ScopedEnv file("SDL_DISKAUDIOFILE",
                    (std::filesystem::path(testing::TempDir()) / "hv_audio_oneshot.raw").string());
-    auto clip = audio_test::ToneClip("blip", 0.02);
+    // Long enough to still play when all are started and checked on a loaded machine.
+    auto clip = audio_test::ToneClip("blip", 0.25);
     engine::Engine engine;
     AudioDevice& device = AudioDevice::Open(engine, {.backend = AudioBackendKind::Mixer});
     ASSERT_EQ(device.backend().name(), "SDL_mixer");
@@ -136,6 +137,43 @@ TEST(MixerAudioBackendTest, OneShotsGiveTheirChannelBackWhenTheyEnd) {
     for (engine::AudioSource* source : sources) source->Play();
     EXPECT_EQ(mixer.channelCount(), grown) << "ended one-shots freed their channels for reuse";
     std::filesystem::remove(std::filesystem::path(testing::TempDir()) / "hv_audio_oneshot.raw");
+}
+
+// Music converted for the device is megabytes: it goes once nothing plays it, effects stay.
+TEST(MixerAudioBackendTest, BigConvertedSoundsGoWhenNothingPlaysThemAndComeBackWhenPlayed) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+    ScopedEnv file("SDL_DISKAUDIOFILE",
+                   (std::filesystem::path(testing::TempDir()) / "hv_audio_kept.raw").string());
+    // Converted to 16-bit stereo: 0.1 s is 17,640 bytes, 0.01 s 1,764.
+    const engine::MixerSettings settings{.keptConvertedBytes = 8000};
+    engine::Engine engine;
+    AudioDevice& device = AudioDevice::Open(engine, {.backend = AudioBackendKind::Mixer, .mixer = settings});
+    ASSERT_EQ(device.backend().name(), "SDL_mixer");
+    auto& mixer = static_cast<engine::MixerAudioBackend&>(device.backend());
+    auto play = [&engine](const std::shared_ptr<engine::AudioClip>& clip) {
+        auto* source = engine.scene().CreateGameObject(clip->name()).AddComponent<engine::AudioSource>();
+        source->SetClip(clip);
+        source->SetLoop(true);
+        source->Play();
+        return source;
+    };
+    const auto music = audio_test::ToneClip("music", 0.1);
+    const auto blip = audio_test::ToneClip("blip", 0.01);
+    engine::AudioSource* musicSource = play(music);
+    engine::AudioSource* blipSource = play(blip);
+    engine.Step(kFrame);
+    EXPECT_EQ(mixer.convertedClipCount(), 2u) << "both kept while they play";
+
+    musicSource->Stop();
+    blipSource->Stop();
+    engine.Step(kFrame);
+    EXPECT_EQ(mixer.convertedClipCount(), 1u) << "only the small one kept once both are silent";
+
+    musicSource->Play();
+    engine.Step(kFrame);
+    EXPECT_TRUE(musicSource->isPlaying());
+    EXPECT_EQ(mixer.convertedClipCount(), 2u);
+    std::filesystem::remove(std::filesystem::path(testing::TempDir()) / "hv_audio_kept.raw");
 }
 
 TEST(MixerAudioBackendTest, EverySampleFormatAResourceClipCanHoldIsPlayable) {
