@@ -6,20 +6,35 @@
 
 namespace engine {
 
-ClipSource::ClipSource(std::string_view ownerKind, const Component& owner)
-    : m_ownerKind(ownerKind), m_owner(owner) {}
+ClipSource::ClipSource(std::string_view ownerKind, const Component& owner,
+                       const AssetRef<AnimationLibrary>& libraryField)
+    : m_ownerKind(ownerKind), m_owner(owner), m_libraryField(libraryField) {}
 
 void ClipSource::SetLibrary(std::shared_ptr<const AnimationLibrary> library) {
     m_library = std::move(library);
+    m_libraryFieldRead = true;
 }
 
-void ClipSource::Load(const AssetRef<AnimationLibrary>& library) {
-    if (library.IsEmpty()) return;
-    m_library = Resources::For(m_owner.engine()).Load<AnimationLibrary>(library.path);
-    if (!m_library) Log::Error(Describe() + ": no usable animation library at '" + library.path + "'");
+const AnimationLibrary* ClipSource::library() const {
+    LoadLibraryField();
+    return m_library.get();
+}
+
+std::string_view ClipSource::defaultSkin() const {
+    const AnimationLibrary* loaded = library();
+    return loaded ? loaded->defaultSkin() : std::string_view();
+}
+
+void ClipSource::LoadLibraryField() const {
+    if (m_libraryFieldRead) return;
+    m_libraryFieldRead = true;
+    if (m_libraryField.IsEmpty()) return;
+    m_library = Resources::For(m_owner.engine()).Load<AnimationLibrary>(m_libraryField.path);
+    if (!m_library) Log::Error(Describe() + ": no usable animation library at '" + m_libraryField.path + "'");
 }
 
 std::shared_ptr<const AnimationClip> ClipSource::Find(std::string_view name) {
+    LoadLibraryField();
     if (m_library) {
         if (const AnimationClip* clip = m_library->Find(name))
             return std::shared_ptr<const AnimationClip>(m_library, clip);

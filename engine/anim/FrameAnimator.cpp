@@ -9,7 +9,7 @@
 
 namespace engine {
 
-FrameAnimator::FrameAnimator() : m_clips("FrameAnimator", *this) {}
+FrameAnimator::FrameAnimator() : m_clips("FrameAnimator", *this, m_library) {}
 
 void FrameAnimator::SetLibrary(std::shared_ptr<const AnimationLibrary> library) {
     ++m_plays;
@@ -33,7 +33,6 @@ const std::string& FrameAnimator::currentStateName() const {
 }
 
 void FrameAnimator::Awake() {
-    if (!library()) m_clips.Load(m_library);
     if (!m_initialState.empty() && !m_playhead.clip()) Play(m_initialState);
 }
 

@@ -9,7 +9,7 @@
 namespace engine {
 
 SkeletonAnimation::SkeletonAnimation()
-    : m_clips("SkeletonAnimation", *this), m_state(m_clips), m_skeleton(m_clips) {}
+    : m_clips("SkeletonAnimation", *this, m_library), m_state(m_clips), m_skeleton(m_clips) {}
 
 void SkeletonAnimation::SetLibrary(std::shared_ptr<const AnimationLibrary> library) {
     m_state.ClearTracks();
@@ -19,10 +19,10 @@ void SkeletonAnimation::SetLibrary(std::shared_ptr<const AnimationLibrary> libra
 }
 
 void SkeletonAnimation::Awake() {
-    if (!library()) m_clips.Load(m_library);
     m_skeleton.SetSkin(m_initialSkin);
     m_state.SetTimeScale(m_initialTimeScale);
-    if (!m_initialAnimation.empty()) m_state.SetAnimation(0, m_initialAnimation, m_initialLoop);
+    // What the game set before the wake (a look made hidden) stays.
+    if (!m_initialAnimation.empty() && !m_state.GetCurrent(0)) m_state.SetAnimation(0, m_initialAnimation, m_initialLoop);
 }
 
 void SkeletonAnimation::Update() {

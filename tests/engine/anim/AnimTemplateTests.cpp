@@ -95,6 +95,30 @@ TEST_F(AnimTemplateTest, TemplateFieldsChooseTheLibraryAndWhatPlaysFirst) {
     EXPECT_EQ(m_log.Count(LogSeverity::Error), 0u);
 }
 
+// A look is made under a hidden character and told what to play before it ever wakes.
+TEST_F(AnimTemplateTest, ClipsAskedForBeforeTheWakeComeFromTheTemplatesLibrary) {
+    Write("Anim/Ghost1", kGhostLibrary);
+    Write("Anim/Survivor", kSurvivorLibrary);
+    std::string hidden = kCharacterTemplate;
+    hidden.replace(hidden.find("\"name\": \"Ghost1\","), 17, "\"name\": \"Ghost1\", \"active\": false,");
+    GameObject* ghost = Instantiate("CharactorPrefab/Ghost1", hidden);
+    ASSERT_NE(ghost, nullptr);
+    auto* animator = ghost->GetComponent<FrameAnimator>();
+    auto* skeleton = ghost->GetComponentInChildren<SkeletonAnimation>(true);
+    ASSERT_NE(skeleton, nullptr);
+
+    animator->Play("Ghost1attack");
+    skeleton->animationState().SetAnimation(0, "run", false);
+    ghost->SetActive(true);
+    EXPECT_TRUE(animator->IsName("Ghost1attack"));
+    const TrackEntry* run = skeleton->animationState().GetCurrent(0);
+    ASSERT_NE(run, nullptr);
+    EXPECT_FALSE(run->loop()) << "the wake left the game's choice alone";
+    Frames(1, kFrame);
+    EXPECT_EQ(Shown(*ghost), "Ghost1_attack_0");
+    EXPECT_EQ(m_log.Count(LogSeverity::Error), 0u);
+}
+
 TEST_F(AnimTemplateTest, LibrariesAreLoadedOnceThroughTheResources) {
     Write("Anim/Ghost1", kGhostLibrary);
     auto first = m_resources->Load<AnimationLibrary>("Anim/Ghost1");
