@@ -25,6 +25,7 @@
 #include "game/ghosts/GhostCharactor.h"
 #include "game/match/GameMain.h"
 #include "game/match/GameResponse.h"
+#include "game/presentation/CameraController.h"
 #include "game/sim/AutoPlan.h"
 #include "game/sim/AutoPlayer.h"
 #include "game/sim/MatchRunner.h"
@@ -82,6 +83,19 @@ void RaiseGhostsToTop() {
             ghost.LevelUp();  // nothing on the table's last row
         }
     });
+}
+
+// The view a busy match is judged by: the ghost at work, not the player's room at rest.
+void WatchTheGhost(engine::Scene& scene) {
+    auto* camera = scene.FindObjectOfType<CameraController>();
+    const GameMain* match = GameMain::InstanceNotAutoCreate();
+    if (!camera || !match) return;
+    for (const auto& ghost : match->AIGhostList()) {
+        if (GhostCharactor* found = ghost.Get()) {
+            camera->UpdateLockViewCharactor(found->transform());
+            return;
+        }
+    }
 }
 
 }  // namespace
@@ -166,6 +180,7 @@ bool BusyMatchDemo::SetUp(MatchRunner& runner) {
     }
     RaiseGhostsToTop();
     KeepGhostsStanding();
+    WatchTheGhost(runner.Engine().scene());
     return true;
 }
 

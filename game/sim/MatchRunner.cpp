@@ -99,6 +99,8 @@ bool MatchRunner::Prepare(SimMode mode, int stage, std::string& error) {
     main.mGameType = mode == SimMode::Ghost ? GameType::GhostMode : GameType::Classic;
     main.mLevelType = mode == SimMode::Stage ? LevelType::OneLevel : LevelType::Endless;
     if (mode == SimMode::Stage && !PrepareStage(stage, error)) return false;
+    // The menu gives way to the match as it does when its start button opens the lobby.
+    BootWindows::Hide("Panel_Main");
     main.ResetAllMatchInfo();
     FillSurvivors(mode != SimMode::Ghost);
     switch (mode) {

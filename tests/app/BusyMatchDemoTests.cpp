@@ -2,11 +2,15 @@
 
 #include "app/demos/BusyMatchDemo.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
 #include "engine/render/NullRenderer.h"
 #include "game/data/ConfigController.h"
 #include "game/data/PropConfig.h"
 #include "game/economy/BuildController.h"
+#include "game/ghosts/GhostCharactor.h"
 #include "game/match/GameMain.h"
+#include "game/menus/Panel_Main.h"
+#include "game/presentation/CameraController.h"
 #include "game/sim/MatchRunner.h"
 #include "game/sim/SimSettings.h"
 #include "game/world/RoomController.h"
@@ -38,6 +42,14 @@ TEST(BusyMatchDemo, FillsEveryOccupiedRoomAtTheTopLevelAndKeepsTheMatchGoingUnde
         }
     }
     EXPECT_EQ(occupied, MatchRunner::kSurvivorPlaces);
+    // What is drawn is the match, seen where the ghost is, not the menu over it.
+    const auto* menu = runner.Engine().scene().FindObjectOfType<Panel_Main>(true);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(menu->IsShown());
+    const auto* camera = runner.Engine().scene().FindObjectOfType<CameraController>();
+    ASSERT_NE(camera, nullptr);
+    ASSERT_NE(camera->Charactor(), nullptr);
+    EXPECT_NE(camera->Charactor()->GetComponent<GhostCharactor>(), nullptr);
 
     for (int frame = 0; frame < kFramesUnderFire; ++frame) {
         runner.Frame();
