@@ -92,6 +92,7 @@ void WatchTheGhost(engine::Scene& scene) {
     if (!camera || !match) return;
     for (const auto& ghost : match->AIGhostList()) {
         if (GhostCharactor* found = ghost.Get()) {
+            camera->SetMapMove(false);
             camera->UpdateLockViewCharactor(found->transform());
             return;
         }

@@ -74,6 +74,7 @@ void GameMain::OnInit() {
     GameResponse::OnGameExitFast.Subscribe(*this, [this] { OnGameClear(); });
     GameResponse::OnCharactorDeath.Subscribe(*this, [this](BaseCharactor*, int) { OnCharactorDeath(); });
     GameResponse::OnUserClickRepair.Subscribe(*this, [this] { OnUserClickRepair(); });
+    GameResponse::OnMainCharactorAttachRoom.Subscribe(*this, [this] { OnMainCharactorAttachRoom(); });
 }
 
 engine::GameObject& GameMain::CreateRoot(std::string_view name) {
@@ -468,6 +469,12 @@ void GameMain::StartEarnCoin() {
 
 void GameMain::OnCharactorDeath() {
     deathRank = std::clamp(deathRank - 1, 1, kAICharactorCount);
+}
+
+// In bed the player no longer steers: the stick goes and the map can be dragged instead.
+void GameMain::OnMainCharactorAttachRoom() {
+    ShowJoystick(false);
+    if (CameraController* camera = mCameraController.Get()) camera->SetMapMove(true);
 }
 
 void GameMain::OnUserClickRepair() {

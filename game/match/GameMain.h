@@ -159,6 +159,7 @@ private:
     void ResetAllCharactor();
     void OnCharactorDeath();
     void OnUserClickRepair();
+    void OnMainCharactorAttachRoom();
     void ShowJoystick(bool shown) const;
     std::vector<engine::Transform*> GhostPoints() const;
 

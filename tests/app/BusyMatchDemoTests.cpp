@@ -50,6 +50,7 @@ TEST(BusyMatchDemo, FillsEveryOccupiedRoomAtTheTopLevelAndKeepsTheMatchGoingUnde
     ASSERT_NE(camera, nullptr);
     ASSERT_NE(camera->Charactor(), nullptr);
     EXPECT_NE(camera->Charactor()->GetComponent<GhostCharactor>(), nullptr);
+    EXPECT_FALSE(camera->openMapMove) << "following, not waiting for a finger";
 
     for (int frame = 0; frame < kFramesUnderFire; ++frame) {
         runner.Frame();

@@ -13,6 +13,8 @@
 #include "game/match/GameMain.h"
 #include "game/match/GameResponse.h"
 #include "game/match/OneNightController.h"
+#include "game/presentation/CameraController.h"
+#include "game/presentation/JoyController.h"
 #include "game/survivors/AICharactor.h"
 #include "game/survivors/BaseCharactor.h"
 #include "game/world/LevelInfo.h"
@@ -87,6 +89,26 @@ TEST_F(MatchFlowTest, TwoEndlessMatchesInARowReuseTheCharactersAndLeaveNothingBe
         objectsAfterClear.push_back(m_engine.scene().ObjectCount());
     }
     EXPECT_EQ(objectsAfterClear[0], objectsAfterClear[1]);
+}
+
+TEST_F(MatchFlowTest, InBedThePlayerNoLongerSteersButMayDragTheMap) {
+    FillRoster({kEndlessGhost});
+    bool started = false;
+    const engine::Connection watch = GameResponse::OnAfterStartGame.Subscribe([&started] { started = true; });
+    GameResponse::OnBeforeStartGame.Raise();
+    ASSERT_TRUE(RunUntil([&started] { return started; }, 2.0));
+    auto* joystick = m_engine.scene().FindObjectOfType<hushvale::JoyController>(true);
+    auto* camera = m_engine.scene().FindObjectOfType<hushvale::CameraController>();
+    ASSERT_NE(joystick, nullptr);
+    ASSERT_NE(camera, nullptr);
+    EXPECT_TRUE(joystick->gameObject().activeInHierarchy()) << "walking to a room";
+    EXPECT_FALSE(camera->openMapMove);
+
+    hushvale::RoomController* room = Main().GetEmptyRoom();
+    ASSERT_NE(room, nullptr);
+    ASSERT_TRUE(Main().MineManCharactor()->AttachRoom(*room));
+    EXPECT_FALSE(joystick->gameObject().activeInHierarchy());
+    EXPECT_TRUE(camera->openMapMove);
 }
 
 TEST_F(MatchFlowTest, AStageWithThreeGhostsSendsThemAllAtTheirDifficulty) {
