@@ -2,6 +2,7 @@
 
 #include "HudTest.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
 #include "framework/windows/UIManager.h"
 #include "game/hud/Panel_AngelShieldPop.h"
@@ -26,6 +27,8 @@ protected:
     hushvale::Panel_RebirthPop& Rebirth() const { return Popup<hushvale::Panel_RebirthPop>(); }
     hushvale::Panel_AngelShieldPop& ShieldOffer() const { return Popup<hushvale::Panel_AngelShieldPop>(); }
     float TimeScale() { return m_engine.time().timeScale(); }
+    // A door that falls is taken down with its room's prop: dead, or already gone.
+    static bool HasFallen(const engine::Handle<hushvale::DoorPropObj>& door) { return !door || door->IsDeath(); }
     // Popups take taps once they have opened.
     void BreakDoor() {
         Door().OnAttack(Door().Blood() + 1.0f);
@@ -68,10 +71,10 @@ TEST_F(OfferTest, AVideoClosedEarlyKeepsTheOfferOpenAndClosingItLetsTheDoorDieOn
     EXPECT_FALSE(Door().IsDeath());
     EXPECT_EQ(TimeScale(), 0.0f);
 
-    hushvale::DoorPropObj* door = &Door();
+    const engine::Handle<hushvale::DoorPropObj> door = &Door();
     Rebirth().Cancel();
     RealSeconds(kOpenSeconds);
-    EXPECT_TRUE(door->IsDeath());
+    EXPECT_TRUE(HasFallen(door));
     EXPECT_EQ(Plays("鬼摧毁"), 1u);
     EXPECT_EQ(TimeScale(), 1.0f);
     EXPECT_EQ(Rebirth().RebirthCount(), 0);
@@ -92,10 +95,10 @@ TEST_F(OfferTest, AfterTwoRevivalsTheThirdBreakKillsTheDoorWithoutAsking) {
     Revive();
     Revive();
     EXPECT_EQ(Door().Level(), 3);
-    hushvale::DoorPropObj* door = &Door();
+    const engine::Handle<hushvale::DoorPropObj> door = &Door();
     BreakDoor();
     EXPECT_FALSE(Rebirth().IsShown());
-    EXPECT_TRUE(door->IsDeath());
+    EXPECT_TRUE(HasFallen(door));
 }
 
 TEST_F(OfferTest, TheShieldCoversTheDoorTwentySecondsOnlyForAVideoWatchedToTheEnd) {

@@ -48,6 +48,8 @@ protected:
     OneNightController& controller() { return *OneNightController::Instance(); }
 
     engine::CapturingLogSink m_log;
+    // Before the engine: the atlases the engine's scene holds give their pages back to it.
+    engine::NullRenderer m_renderer;
     engine::Engine m_engine;
 };
 
@@ -145,8 +147,6 @@ protected:
         for (int frame = 0; frame < kSettleFrames; ++frame) m_engine.Step(kFrame);
     }
     framework::UIManager& ui() { return *framework::UIManager::Instance(); }
-
-    engine::NullRenderer m_renderer;
 };
 
 TEST_F(OneNightWindowsTest, StartingAStageLeavesTheMenusForMatchmaking) {
