@@ -88,15 +88,14 @@ void RaiseGhostsToTop() {
 // The view a busy match is judged by: the ghost at work, not the player's room at rest.
 void WatchTheGhost(engine::Scene& scene) {
     auto* camera = scene.FindObjectOfType<CameraController>();
-    const GameMain* match = GameMain::InstanceNotAutoCreate();
-    if (!camera || !match) return;
-    for (const auto& ghost : match->AIGhostList()) {
-        if (GhostCharactor* found = ghost.Get()) {
-            camera->SetMapMove(false);
-            camera->UpdateLockViewCharactor(found->transform());
-            return;
-        }
-    }
+    if (!camera) return;
+    bool watching = false;
+    ForEachGhost([camera, &watching](GhostCharactor& ghost) {
+        if (watching) return;
+        camera->SetMapMove(false);
+        camera->UpdateLockViewCharactor(ghost.transform());
+        watching = true;
+    });
 }
 
 }  // namespace

@@ -101,7 +101,6 @@ std::unique_ptr<Chunk> MixerAudioBackend::Impl::Convert(const std::shared_ptr<Au
         return nullptr;
     const size_t converted = cvt.needed ? static_cast<size_t>(cvt.len_cvt) : bytes;
     chunk->pcm.assign(scratch.get(), scratch.get() + converted);
-    scratch.reset();
     chunk->chunk = Mix_QuickLoad_RAW(chunk->pcm.data(), static_cast<Uint32>(converted));
     return chunk->chunk ? std::move(chunk) : nullptr;
 }

@@ -78,12 +78,16 @@ void MatchFlowTest::FillRoster(const std::vector<int>& ghostIds) {
     }
 }
 
-void MatchFlowTest::StartMatch() {
+void MatchFlowTest::LaunchMatch() {
     bool started = false;
     const engine::Connection watch =
         hushvale::GameResponse::OnAfterStartGame.Subscribe([&started] { started = true; });
     hushvale::GameResponse::OnBeforeStartGame.Raise();
     ASSERT_TRUE(RunUntil([&started] { return started; }, 2.0));
+}
+
+void MatchFlowTest::StartMatch() {
+    ASSERT_NO_FATAL_FAILURE(LaunchMatch());
     hushvale::RoomController* room = Main().GetEmptyRoom();
     ASSERT_NE(room, nullptr);
     ASSERT_TRUE(Main().MineManCharactor()->AttachRoom(*room));

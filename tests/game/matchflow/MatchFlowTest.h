@@ -36,6 +36,8 @@ protected:
 
     // The lobby's roster: the player and five computer survivors, and the given ghosts.
     void FillRoster(const std::vector<int>& ghostIds);
+    // The lobby's start, until the match stands; nobody is in a room yet.
+    void LaunchMatch();
     // From the lobby's start to the ghosts coming out; the player takes a free room.
     void StartMatch();
 

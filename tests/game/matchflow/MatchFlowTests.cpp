@@ -93,10 +93,7 @@ TEST_F(MatchFlowTest, TwoEndlessMatchesInARowReuseTheCharactersAndLeaveNothingBe
 
 TEST_F(MatchFlowTest, InBedThePlayerNoLongerSteersButMayDragTheMap) {
     FillRoster({kEndlessGhost});
-    bool started = false;
-    const engine::Connection watch = GameResponse::OnAfterStartGame.Subscribe([&started] { started = true; });
-    GameResponse::OnBeforeStartGame.Raise();
-    ASSERT_TRUE(RunUntil([&started] { return started; }, 2.0));
+    ASSERT_NO_FATAL_FAILURE(LaunchMatch());
     auto* joystick = m_engine.scene().FindObjectOfType<hushvale::JoyController>(true);
     auto* camera = m_engine.scene().FindObjectOfType<hushvale::CameraController>();
     ASSERT_NE(joystick, nullptr);
@@ -143,10 +140,7 @@ TEST_F(MatchFlowTest, TheStageTimerAndALastKillEndTheMatchOnce) {
 
 TEST_F(MatchFlowTest, PlacementsOfAClearedMatchNeverRun) {
     FillRoster({kEndlessGhost});
-    bool started = false;
-    const engine::Connection watch = GameResponse::OnAfterStartGame.Subscribe([&started] { started = true; });
-    GameResponse::OnBeforeStartGame.Raise();
-    ASSERT_TRUE(RunUntil([&started] { return started; }, 2.0));
+    ASSERT_NO_FATAL_FAILURE(LaunchMatch());
     GameResponse::OnGameExit.Raise();  // before the survivors are sent to their rooms
     Seconds(5.0);
     EXPECT_EQ(SurvivorsInBed(Main()), 0);
@@ -155,10 +149,7 @@ TEST_F(MatchFlowTest, PlacementsOfAClearedMatchNeverRun) {
 
 TEST_F(MatchFlowTest, WithEveryRoomDestroyedTheSurvivorsWaitWhereTheyStand) {
     FillRoster({kEndlessGhost});
-    bool started = false;
-    const engine::Connection watch = GameResponse::OnAfterStartGame.Subscribe([&started] { started = true; });
-    GameResponse::OnBeforeStartGame.Raise();
-    ASSERT_TRUE(RunUntil([&started] { return started; }, 2.0));
+    ASSERT_NO_FATAL_FAILURE(LaunchMatch());
     for (hushvale::RoomController* room : Main().GetAllRoomController()) room->IsDeath = true;
     std::vector<engine::Vector3> queue;
     for (const auto& ai : Main().AICharactorList()) queue.push_back(ai->transform().position());

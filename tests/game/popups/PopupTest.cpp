@@ -24,7 +24,6 @@
 namespace popup_test {
 namespace {
 
-constexpr double kStartSeconds = 2.0;
 const std::vector<int> kOneGhost{0};
 
 }  // namespace
@@ -57,12 +56,8 @@ framework::UIManager& PopupTest::ui() {
 
 void PopupTest::BeginMatch(bool inBed) {
     FillRoster(kOneGhost);
-    bool started = false;
-    const engine::Connection watch =
-        hushvale::GameResponse::OnAfterStartGame.Subscribe([&started] { started = true; });
     hushvale::BootWindows::Hide("Panel_Main");  // as the lobby leaves it
-    hushvale::GameResponse::OnBeforeStartGame.Raise();
-    ASSERT_TRUE(RunUntil([&started] { return started; }, kStartSeconds));
+    ASSERT_NO_FATAL_FAILURE(LaunchMatch());
     if (!inBed) return;
     hushvale::RoomController* room = Main().GetEmptyRoom();
     ASSERT_NE(room, nullptr);
