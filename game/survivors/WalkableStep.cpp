@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "engine/nav/NavigationService.h"
 
@@ -11,14 +12,77 @@ namespace {
 
 // Shorter than a wall is thick, so no step jumps over one however long the frame.
 constexpr float kLongestPiece = 0.5f;  // units
+// The finer grain of the sideways search for an opening.
+constexpr float kSlackGrain = 0.05f;  // units
+// A step leaning to one side by more than this share of its length looks for an opening on
+// that side only: a walker sliding along a wall is not pulled back into the door it passed.
+constexpr float kLeaning = 0.25f;
 
-engine::Vector3 ClampPiece(const engine::NavigationService& nav, engine::Vector3 from, engine::Vector3 to,
-                           float footRadius) {
-    if (WalkableStep::Fits(nav, to, footRadius)) return to;
-    const engine::Vector3 alongX{to.x, from.y, to.z};
-    if (WalkableStep::Fits(nav, alongX, footRadius)) return alongX;
-    const engine::Vector3 alongY{from.x, to.y, to.z};
-    if (WalkableStep::Fits(nav, alongY, footRadius)) return alongY;
+struct Walker {
+    const engine::NavigationService& nav;
+    float footRadius;
+
+    bool Fits(engine::Vector3 at) const { return WalkableStep::Fits(nav, at, footRadius); }
+};
+
+engine::Vector3 Along(engine::Vector3 from, engine::Vector3 step, bool alongX) {
+    return alongX ? engine::Vector3{from.x + step.x, from.y, from.z} : engine::Vector3{from.x, from.y + step.y, from.z};
+}
+
+engine::Vector3 Aside(engine::Vector3 at, float offset, bool alongX) {
+    return alongX ? engine::Vector3{at.x, at.y + offset, at.z} : engine::Vector3{at.x + offset, at.y, at.z};
+}
+
+// How far to one side (+1 or -1) the walker must slide before the push along one axis goes
+// on, sliding there without meeting a wall; none beyond the slack.
+std::optional<float> OpeningOn(const Walker& walker, engine::Vector3 from, engine::Vector3 step, bool alongX,
+                               float side) {
+    for (float distance = kSlackGrain; distance <= WalkableStep::kCornerSlack + 1e-4f; distance += kSlackGrain) {
+        const engine::Vector3 beside = Aside(from, side * distance, alongX);
+        if (!walker.Fits(beside)) return std::nullopt;
+        if (walker.Fits(Along(beside, step, alongX))) return side * distance;
+    }
+    return std::nullopt;
+}
+
+// The nearer opening aside; a leaning step looks on its own side only.
+std::optional<float> OpeningOffset(const Walker& walker, engine::Vector3 from, engine::Vector3 step, bool alongX) {
+    const float lean = alongX ? step.y : step.x;
+    const float ownSide = lean < 0.0f ? -1.0f : 1.0f;
+    const std::optional<float> own = OpeningOn(walker, from, step, alongX, ownSide);
+    if (std::abs(lean) > kLeaning * step.xy().Length()) return own;
+    const std::optional<float> other = OpeningOn(walker, from, step, alongX, -ownSide);
+    if (!own) return other;
+    if (!other) return own;
+    return std::abs(*other) < std::abs(*own) ? other : own;
+}
+
+// Pushing into a wall with an opening just aside: a sideways step towards the opening, no
+// longer than the step itself, so the pace never exceeds the walker's.
+bool SlipTowardsOpening(const Walker& walker, engine::Vector3 from, engine::Vector3 step, engine::Vector3& at) {
+    const bool xFirst = std::abs(step.x) >= std::abs(step.y);
+    for (const bool alongX : {xFirst, !xFirst}) {
+        if ((alongX ? step.x : step.y) == 0.0f || walker.Fits(Along(from, step, alongX))) continue;
+        const std::optional<float> offset = OpeningOffset(walker, from, step, alongX);
+        if (!offset) continue;
+        const float slip = std::copysign(std::min(std::abs(*offset), step.xy().Length()), *offset);
+        const engine::Vector3 slipped = Aside(from, slip, alongX);
+        if (!walker.Fits(slipped)) continue;
+        at = slipped;
+        return true;
+    }
+    return false;
+}
+
+engine::Vector3 ClampPiece(const Walker& walker, engine::Vector3 from, engine::Vector3 to) {
+    if (walker.Fits(to)) return to;
+    const engine::Vector3 step = to - from;
+    engine::Vector3 slipped;
+    if (SlipTowardsOpening(walker, from, step, slipped)) return slipped;
+    const engine::Vector3 alongX = Along(from, step, true);
+    if (walker.Fits(alongX)) return alongX;
+    const engine::Vector3 alongY = Along(from, step, false);
+    if (walker.Fits(alongY)) return alongY;
     return from;
 }
 
@@ -39,12 +103,13 @@ bool WalkableStep::Fits(const engine::NavigationService& nav, engine::Vector3 at
 
 engine::Vector3 WalkableStep::Clamp(const engine::NavigationService& nav, engine::Vector3 from,
                                     engine::Vector3 to, float footRadius) {
-    if (!nav.HasGrid() || !Fits(nav, from, footRadius)) return to;
+    const Walker walker{nav, footRadius};
+    if (!nav.HasGrid() || !walker.Fits(from)) return to;
     const engine::Vector3 step = to - from;
     const int pieces = std::max(1, static_cast<int>(std::ceil(step.xy().Length() / kLongestPiece)));
     engine::Vector3 at = from;
     const engine::Vector3 piece = step / static_cast<float>(pieces);
-    for (int i = 0; i < pieces; ++i) at = ClampPiece(nav, at, at + piece, footRadius);
+    for (int i = 0; i < pieces; ++i) at = ClampPiece(walker, at, at + piece);
     return at;
 }
 

@@ -8,11 +8,16 @@ class NavigationService;
 
 namespace hushvale {
 
-// Keeps a walker on the level's walkable cells: a step that would put any corner of its
+// Keeps a walker on the level's walkable cells. A step that would put any corner of its
 // square footprint on a wall is cut to the part along x or along y that still fits, so the
-// walker slides along the wall instead of stopping dead.
+// walker slides along the wall instead of stopping dead; a walker pushing into a wall beside
+// an opening (a door frame, a corner) is nudged sideways into the opening, as if its body
+// were round, so it never has to be lined up exactly with a door way.
 class WalkableStep final {
 public:
+    // How far to either side a blocked walker looks for an opening to slip into.
+    static constexpr float kCornerSlack = 0.45f;  // units
+
     WalkableStep() = delete;
 
     // Where a walker at `from` ends up when it tries to go to `to`. Without a grid, or from a

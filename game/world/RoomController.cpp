@@ -33,6 +33,7 @@
 #include "game/match/GameResponse.h"
 #include "game/presentation/FlyObjController.h"
 #include "game/survivors/AIBuildController.h"
+#include "game/survivors/BaseCharactor.h"
 #include "game/world/CombatPowerTally.h"
 #include "game/world/DoorFrontObj.h"
 #include "game/world/DoorWayObj.h"
@@ -492,8 +493,25 @@ void RoomController::StopAutoClose() {
 
 engine::Routine RoomController::AutoCloseDoor() {
     co_yield engine::Wait::Seconds(kAutoCloseSeconds);
+    engine::Wait outsiderGone = engine::Wait::Until([this] { return !HoldsOutsider(); });
+    co_yield std::move(outsiderGone);
     forceCloseDoorRoutine = 0;
     OpenDoor(false, true);
+}
+
+// The player's survivor in a room it does not own, or in its door way: the door must not
+// shut it in (or on it).
+bool RoomController::HoldsOutsider() const {
+    const GameMain* match = GameMain::Instance();
+    const BaseCharactor* player = match ? match->MineManCharactor() : nullptr;
+    if (!player || player->IsDeath() || !player->gameObject().activeInHierarchy()) return false;
+    if (attachCharactor.Get() == player) return false;
+    const engine::Vector2 at = player->transform().position().xy();
+    const engine::Vector2 doorWay = doorObjTilePos.xy();
+    if (engine::Bounds2D{doorWay, doorWay + engine::Vector2{1.0f, 1.0f}}.Contains(at)) return true;
+    const engine::Transform* inner = transform().Find(RoomMarkers::kRoomInner);
+    const auto* area = inner ? inner->gameObject().GetComponent<engine::BoxCollider2D>() : nullptr;
+    return area && area->bounds().Contains(at);
 }
 
 void RoomController::OnPropDeath(RoomPropsObj& prop) {
@@ -541,6 +559,11 @@ void RoomController::Go2Sleep() {
     if (auto* sleeper = dynamic_cast<BedPropObj*>(bed)) {
         if (BaseCharactor* survivor = RoomPurse::Of(this)) sleeper->Go2Sleep(*survivor);
         sleeper->StartMakeOutPut();
+    }
+    if (HoldsOutsider()) {
+        StopAutoClose();
+        forceCloseDoorRoutine = StartRoutine(AutoCloseDoor());
+        return;
     }
     OpenDoor(false, false);
 }

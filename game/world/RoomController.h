@@ -171,6 +171,7 @@ private:
     void SetDoorWayWalkable(bool walkable);
     void StopAutoClose();
     engine::Routine AutoCloseDoor();
+    bool HoldsOutsider() const;
     void Dispatch(engine::Component& sender, RoomEventType type);
 
     static const Marker kMarkers[];

@@ -8,9 +8,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "game/match/GameMain.h"
 #include "game/match/GameResponse.h"
 #include "game/survivors/KeyboardMoveInput.h"
 #include "game/survivors/MainCharactorController.h"
+#include "game/world/RoomController.h"
 
 namespace survivor_test {
 namespace {
@@ -36,7 +38,7 @@ struct Move {
     engine::Vector2 highest;
 };
 
-class PlayerMoveTest : public SurvivorTest, public ::testing::WithParamInterface<Move> {
+class KeyHoldTest : public SurvivorTest {
 protected:
     void Hold(const std::vector<Key>& keys, long frames) {
         engine::Input& input = engine::Input::Of(m_engine);
@@ -46,6 +48,8 @@ protected:
         Frames(3);  // the last step lands at the next physics step
     }
 };
+
+class PlayerMoveTest : public KeyHoldTest, public ::testing::WithParamInterface<Move> {};
 
 TEST_P(PlayerMoveTest, NeverLeavesTheFloor) {
     const Move& move = GetParam();
@@ -109,8 +113,54 @@ INSTANTIATE_TEST_SUITE_P(
              {Key::S},
              1.0,
              {3.5f, 2.0f + kFoot},
-             {3.5f, 2.0f + kFoot + kLastStep}}),
+             {3.5f, 2.0f + kFoot + kLastStep}},
+        // A little off the door way, the survivor slips round the frame and goes through.
+        Move{"RoundTheDoorFrameIntoTheDoorWay",
+             {3.2f, 2.5f},
+             {Key::S},
+             1.5,
+             {3.0f - kFoot - 0.1f, kFoot},
+             {3.0f - kFoot, kFoot + kLastStep}},
+        Move{"RoundTheOtherDoorFrame",
+             {1.8f, 2.5f},
+             {Key::S},
+             1.5,
+             {2.0f + kFoot, kFoot},
+             {2.0f + kFoot + 0.1f, kFoot + kLastStep}},
+        // Sliding along the wall past the door way, a leaning push is not pulled back into it.
+        Move{"AlongTheWallPastTheDoorWay",
+             {2.5f, 2.5f},
+             {Key::S, Key::D},
+             1.0,
+             {3.5f, 2.0f + kFoot},
+             {4.5f, 2.0f + kFoot + kLastStep}}),
     [](const ::testing::TestParamInfo<Move>& info) { return info.param.name; });
+
+// The computer student's door waits for the player to leave a room that is not the player's.
+class ComputerDoorTest : public KeyHoldTest {};
+
+TEST_F(ComputerDoorTest, AComputerStudentNeverShutsThePlayerInItsRoom) {
+    hushvale::RoomController& room = BuildRoom(world_test::XDoorRoom());
+    hushvale::MainCharactorController& player = SpawnPlayer({2.5f, 3.5f});
+    hushvale::GameMain::Instance()->SetMineManCharactor(&player);
+    ComputerRoom(room);
+    Seconds(hushvale::RoomController::kAutoCloseSeconds + 1.0);
+    EXPECT_TRUE(room.IsDoorOpen()) << "shut with the player inside";
+
+    Hold({Key::Down}, 2 * kFramesPerSecond);  // out through the door way to the corridor
+    ASSERT_LT(player.transform().position().y, 1.0f);
+    Seconds(hushvale::RoomController::kAutoCloseSeconds + 1.0);
+    EXPECT_FALSE(room.IsDoorOpen()) << "the student's door closes once the player is out";
+}
+
+TEST_F(ComputerDoorTest, WithThePlayerOutsideTheStudentsDoorClosesAtOnce) {
+    hushvale::RoomController& room = BuildRoom(world_test::XDoorRoom());
+    hushvale::MainCharactorController& player = SpawnPlayer({4.5f, 0.5f});
+    hushvale::GameMain::Instance()->SetMineManCharactor(&player);
+    ComputerRoom(room);
+    Seconds(1.0);
+    EXPECT_FALSE(room.IsDoorOpen());
+}
 
 class PlacingTest : public SurvivorTest {};
 
