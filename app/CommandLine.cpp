@@ -1,7 +1,9 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
+#include <thread>
 
 namespace hushvale {
 namespace {
@@ -14,6 +16,11 @@ bool ParseNumber(const std::string& text, Number& out, Number least) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end && out >= least;
+}
+
+// One worker a core; 1 when the machine does not say.
+int DefaultJobs() {
+    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
 
 bool ParseCount(const std::string& text, long& out) {
@@ -63,6 +70,7 @@ bool ParseMode(ArgCursor& args, SimSettings& sim, std::string& error) {
 
 bool ParseSim(ArgCursor& args, CommandLine& line, std::string& error) {
     SimSettings& sim = line.sim.emplace();
+    sim.jobs = DefaultJobs();
     while (!args.Done()) {
         const std::string& arg = args.Take();
         if (arg == "--help" || arg == "-h") {
@@ -78,6 +86,13 @@ bool ParseSim(ArgCursor& args, CommandLine& line, std::string& error) {
             if (!v) return false;
             if (!ParseNumber(*v, sim.matches, 1)) {
                 error = "--matches takes a whole number from 1, not '" + *v + "'";
+                return false;
+            }
+        } else if (arg == "--jobs") {
+            const std::string* v = args.Value(arg);
+            if (!v) return false;
+            if (!ParseNumber(*v, sim.jobs, 1)) {
+                error = "--jobs takes a whole number from 1, not '" + *v + "'";
                 return false;
             }
         } else if (arg == "--seed") {
@@ -141,7 +156,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
 
 const char* CommandLine::Usage() {
     return "usage: hushvale [--headless] [--frames N] [--demo NAME] [--screenshot FILE] [--fps] [--quit-after-menu]\n"
-           "       hushvale sim [--mode classic|stage N|ghost] [--matches N] [--seed S] [--json] [--timing]\n"
+           "       hushvale sim [--mode classic|stage N|ghost] [--matches N] [--seed S] [--jobs N] [--json] [--timing]\n"
            "  --headless      run without a window on a fixed clock\n"
            "  --frames N      stop after N frames\n"
            "  --demo NAME     ui, level, or busy: a built-up match that times N frames (600 by default)\n"
@@ -152,6 +167,7 @@ const char* CommandLine::Usage() {
            "  --mode M        classic (the default), stage N (stage number N) or ghost\n"
            "  --matches N     how many matches (1 by default); match i plays with seed S + i\n"
            "  --seed S        the first match's seed (1 by default)\n"
+           "  --jobs N        play on N worker processes (one a core by default); the same lines\n"
            "  --json          one JSON object a line: each match, then {\"summary\": ...}\n"
            "  --timing        add a line with the wall-clock time and game seconds per wall second\n";
 }

@@ -23,6 +23,7 @@ struct SimSettings {
     int matches = 1;
     uint64_t seed = 1;  // match i (from 0) plays with seed + i
     bool json = false;
+    int jobs = 1;  // worker processes; the lines are the same bytes for any number
     bool timing = false;  // adds a line of wall-clock figures after the summary
     double frameSeconds = kDefaultFrameSeconds;
     double maxMatchSeconds = kDefaultMaxMatchSeconds;

@@ -37,20 +37,31 @@ private:
 bool Simulator::Run(std::ostream& out, std::string& error) const {
     const auto wallStart = std::chrono::steady_clock::now();
     std::vector<MatchReport> reports;
-    double gameSeconds = 0.0;
-    double playWallSeconds = 0.0;
-    for (int index = 0; index < m_settings.matches; ++index) {
-        std::optional<MatchReport> report = PlayMatch(index, error);
-        if (!report) return false;
-        gameSeconds += report->seconds;
-        playWallSeconds += report->playWallSeconds;
-        out << SimReportWriter::MatchLine(*report, m_settings.json) << '\n' << std::flush;
-        reports.push_back(*report);
-    }
+    const auto print = [&](const MatchReport& report) {
+        out << SimReportWriter::MatchLine(report, m_settings.json) << '\n' << std::flush;
+        reports.push_back(report);
+    };
+    if (!PlayAll(print, error)) return false;
     out << SimReportWriter::SummaryLine(SimSummary::Of(reports), m_settings.json) << '\n';
     if (m_settings.timing) {
-        const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;
-        out << SimReportWriter::TimingLine({gameSeconds, wall.count(), playWallSeconds}, m_settings.json) << '\n';
+        SimReportWriter::Timing timing;
+        for (const MatchReport& report : reports) {
+            timing.gameSeconds += report.seconds;
+            timing.playWallSeconds += report.playWallSeconds;
+        }
+        timing.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+        out << SimReportWriter::TimingLine(timing, m_settings.json) << '\n';
+    }
+    return true;
+}
+
+bool Simulator::PlayAll(const SimWorkers::ReportSink& sink, std::string& error) const {
+    if (m_settings.jobs > 1 && m_settings.matches > 1)
+        return SimWorkers(*this, m_settings.jobs).Play(m_settings.matches, sink, error);
+    for (int index = 0; index < m_settings.matches; ++index) {
+        const std::optional<MatchReport> report = PlayMatch(index, error);
+        if (!report) return false;
+        sink(*report);
     }
     return true;
 }

@@ -6,6 +6,7 @@
 
 #include "game/sim/MatchReport.h"
 #include "game/sim/SimSettings.h"
+#include "game/sim/SimWorkers.h"
 
 namespace hushvale {
 
@@ -30,6 +31,8 @@ public:
     std::optional<MatchReport> PlayMatch(int index, std::string& error) const;
 
 private:
+    // Every match in order, on the settings' worker processes when there are more than one.
+    bool PlayAll(const SimWorkers::ReportSink& sink, std::string& error) const;
     void PlayToEnd(MatchRunner& runner, MatchObserver& observer) const;
     // Ghost mode with every computer ghost dead: nothing is left that could end the match.
     bool IsStalled(MatchRunner& runner) const;

@@ -8,4 +8,5 @@ list(APPEND HV_GAME_SOURCES
   sim/SimReportWriter.cpp
   sim/SimSettings.cpp
   sim/SimSummary.cpp
+  sim/SimWorkers.cpp
   sim/Simulator.cpp)

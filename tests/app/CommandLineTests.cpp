@@ -36,6 +36,10 @@ TEST(CommandLine, SimTakesItsModeMatchesSeedAndSwitches) {
     EXPECT_EQ(ghost->sim->mode, SimMode::Ghost);
     EXPECT_EQ(ghost->sim->matches, 1);
     EXPECT_FALSE(ghost->sim->json);
+    EXPECT_GE(ghost->sim->jobs, 1) << "one worker a core by default";
+    const auto jobs = Parse({"sim", "--jobs", "15"}, error);
+    ASSERT_TRUE(jobs && jobs->sim) << error;
+    EXPECT_EQ(jobs->sim->jobs, 15);
 }
 
 TEST(CommandLine, FpsIsAnOptionOfTheGameNotOfTheSimulator) {
@@ -71,6 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{{"sim", "--matches", "3x"}, "--matches takes a whole number from 1, not '3x'"},
                       BadLine{{"sim", "--seed", "-1"},
                               "--seed takes a whole number from 0 to 18446744073709551615, not '-1'"},
+                      BadLine{{"sim", "--jobs", "0"}, "--jobs takes a whole number from 1, not '0'"},
                       BadLine{{"sim", "--frames", "10"}, "unknown sim option '--frames'"},
                       BadLine{{"--mode", "classic"}, "unknown option '--mode'"}));
 

@@ -128,12 +128,26 @@ TEST(Simulator, JsonLinesCarryEveryMatchAndASummaryToAggregate) {
     EXPECT_GE(summary["secondsP50"].get<double>(), 40.0);
 }
 
+TEST(Simulator, WorkerProcessesPrintTheBytesOfTheSerialRunInMatchOrder) {
+    SimSettings settings = Settings(SimMode::Classic, 7, 5);
+    settings.maxMatchSeconds = 40.0;
+    const std::string serial = Output(settings);
+    settings.jobs = 3;  // fewer workers than matches: each takes several, out of order
+    EXPECT_EQ(Output(settings), serial);
+}
+
 TEST(Simulator, AStageTheTableLacksIsRefusedWithAReason) {
     SimSettings settings = Settings(SimMode::Stage, 1);
     settings.stage = 999;
     std::ostringstream out;
     std::string error;
     EXPECT_FALSE(Simulator(settings).Run(out, error));
+    EXPECT_EQ(error, "there is no stage 999");
+    EXPECT_TRUE(out.str().empty());
+    settings.matches = 3;
+    settings.jobs = 2;
+    error.clear();
+    EXPECT_FALSE(Simulator(settings).Run(out, error)) << "refused on the workers too";
     EXPECT_EQ(error, "there is no stage 999");
     EXPECT_TRUE(out.str().empty());
 }
