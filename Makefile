@@ -5,7 +5,10 @@ JOBS ?= $(shell nproc)
 # CI builds with warnings as errors.
 WERROR := $(if $(CI),ON,OFF)
 
-.PHONY: run test build configure deps bench clean
+# Where `make install` puts the game (DESTDIR is honoured too, for packagers).
+PREFIX ?= /usr/local
+
+.PHONY: run test build configure deps bench install clean
 
 run: build
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
@@ -30,6 +33,9 @@ deps:
 bench: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 	@for b in $(BUILD_DIR)/bin/*_bench; do echo "== $$b"; $$b; done
+
+install: build
+	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
 clean:
 	rm -rf build

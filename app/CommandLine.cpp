@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <charconv>
 #include <limits>
@@ -18,8 +20,10 @@ bool ParseNumber(const std::string& text, Number& out, Number least) {
     return ec == std::errc() && ptr == end && out >= least;
 }
 
-// One worker a core; 1 when the machine does not say.
+// One worker a core this process may run on; 1 when the machine does not say.
 int DefaultJobs() {
+    cpu_set_t cores;
+    if (sched_getaffinity(0, sizeof cores, &cores) == 0) return std::max(1, CPU_COUNT(&cores));
     return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
 

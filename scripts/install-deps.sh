@@ -10,6 +10,7 @@ packages=(
   fonts-noto-core fonts-wqy-microhei
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri
+  desktop-file-utils appstream
 )
 # The fuzz preset builds with clang and libFuzzer.
 if [ "${HUSHVALE_WITH_FUZZ:-0}" = 1 ]; then

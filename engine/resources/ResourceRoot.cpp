@@ -43,7 +43,15 @@ ResourceRoot::ResourceRoot(const ResourceRootDef& def) {
 }
 
 fs::path ResourceRoot::DefaultFolder() {
-    return (ExecutableFolder() / ".." / "assets" / "Resources").lexically_normal();
+    return DefaultFolderFor(ExecutableFolder());
+}
+
+fs::path ResourceRoot::DefaultFolderFor(const fs::path& executableFolder) {
+    const fs::path buildTree = (executableFolder / ".." / "assets" / "Resources").lexically_normal();
+    const fs::path installed = (executableFolder / HV_INSTALLED_RESOURCES_FROM_BINARY).lexically_normal();
+    std::error_code error;
+    if (fs::is_directory(buildTree, error) || !fs::is_directory(installed, error)) return buildTree;
+    return installed;
 }
 
 fs::path ResourceRoot::streamingAssetsFolder() const {

@@ -10,8 +10,7 @@
 namespace engine {
 
 struct ResourceRootDef {
-    // Empty: "assets/Resources" beside the executable's folder, which holds for the
-    // build tree (<build>/bin, <build>/assets/Resources) and an installed tree alike.
+    // Empty: the default folder found from the executable's folder (DefaultFolderFor).
     std::string folder;
 };
 
@@ -42,6 +41,11 @@ public:
                                   std::span<const std::string_view> extensions) const;
 
     static std::filesystem::path DefaultFolder();
+    // "assets/Resources" beside the executable's folder in a build tree (<build>/bin,
+    // <build>/assets/Resources); otherwise the installed folder, which the build places
+    // relative to the executable's (<prefix>/bin, <prefix>/share/<game>/Resources), so an
+    // installed tree works from any prefix it was installed or moved to.
+    static std::filesystem::path DefaultFolderFor(const std::filesystem::path& executableFolder);
 
 private:
     bool IsInside(const std::filesystem::path& file) const;

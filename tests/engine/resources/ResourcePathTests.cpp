@@ -108,6 +108,18 @@ TEST(ResourceRootTest, DefaultsToTheResourcesBesideTheExecutablesFolder) {
               (executable.parent_path() / ".." / "assets" / "Resources").lexically_normal());
 }
 
+TEST_F(ResourceFixture, AnInstalledTreeFindsItsResourcesUnderShareAndABuildTreeWins) {
+    const fs::path bin = Base() / "prefix" / "bin";
+    const fs::path installed = Base() / "prefix" / "share" / "hushvale" / "Resources";
+    fs::create_directories(bin);
+    EXPECT_EQ(ResourceRoot::DefaultFolderFor(bin), (bin / ".." / "assets" / "Resources").lexically_normal())
+        << "neither there: the build tree's place, which the missing-folder error names";
+    fs::create_directories(installed);
+    EXPECT_EQ(ResourceRoot::DefaultFolderFor(bin), installed);
+    fs::create_directories(Base() / "prefix" / "assets" / "Resources");
+    EXPECT_EQ(ResourceRoot::DefaultFolderFor(bin), (Base() / "prefix" / "assets" / "Resources").lexically_normal());
+}
+
 TEST(ResourceRootTest, AMissingFolderIsReportedAndFindsNothing) {
     CapturingLogSink log;
     const ResourceRoot root(ResourceRootDef{(fs::temp_directory_path() / "hv-no-such-root").string()});
