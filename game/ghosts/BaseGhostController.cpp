@@ -16,12 +16,16 @@
 #include "engine/resources/Template.h"
 #include "engine/routines/Wait.h"
 #include "framework/audio/QirMusicMgr.h"
+#include "framework/core/RoutineCtr.h"
 #include "game/data/ConfigController.h"
+#include "game/data/GameSaveController.h"
+#include "game/defence/FlyWeaponPropObj.h"
 #include "game/ghosts/GhostBloodController.h"
 #include "game/ghosts/GhostSelfTarget.h"
 #include "game/match/GameMain.h"
 #include "game/match/GameResponse.h"
 #include "game/presentation/GameEffController.h"
+#include "game/survivors/BaseCharactor.h"
 #include "game/survivors/CloneName.h"
 #include "game/world/DoorPropObj.h"
 #include "game/world/RoomController.h"
@@ -33,6 +37,8 @@ constexpr std::string_view kLevelUpSound = "猛鬼升级";
 constexpr std::string_view kAttackSound = "鬼攻击声";
 constexpr std::string_view kCrazyName = "猎梦者狂暴";  // the effect and its sound
 constexpr std::string_view kTrapNetEffect = "诱捕大网";
+constexpr std::string_view kKillSound = "猎梦者杀人";
+constexpr std::string_view kShockName = "猎梦者震撼";  // the effect and its sound
 constexpr std::string_view kAttackStateSuffix = "attack";
 constexpr std::string_view kIdleAnimation = "idle";
 constexpr std::string_view kRunAnimation = "run";
@@ -119,7 +125,8 @@ void BaseGhostController::OnFreezySkillAttack(int second) {
 }
 
 void BaseGhostController::OnTrapSkillAttack(int second) {
-    OnFreezySkillAttack(second);
+    // A trap holds whatever resists a freeze.
+    BaseGhostController::OnFreezySkillAttack(second);
     isTrapSelf = true;
     GameEffController* effects = GameEffController::Instance();
     engine::Transform* net = effects ? effects->PlayStaticEff(kTrapNetEffect, transform().position(), kTrapNetSeconds)
@@ -174,6 +181,48 @@ void BaseGhostController::StopDaoCi() {
     if (daociRoutine != 0) StopRoutine(daociRoutine);
     daociRoutine = 0;
     isDaoCiRunning = false;
+}
+
+// Kills and death
+
+void BaseGhostController::AnnounceKill(BaseCharactor& survivor) {
+    if (GameMain* main = GameMain::Instance()) main->lastKillPeople = survivor.CurrentMatchInfo();
+    survivor.SetDeath();
+    GameResponse::OnCharactorDeath.Raise(&survivor, survivor.CharactorID());
+    GameResponse::OnGameEvent.Raise(GameEvent::GhostKillPeople);
+    PlaySound(kKillSound);
+}
+
+void BaseGhostController::Die(RoomController* hurtingRoom) {
+    const GameMain* main = GameMain::Instance();
+    BaseCharactor* mine = main ? main->MineManCharactor() : nullptr;
+    if (hurtingRoom && mine && mine->AttachRoomCtr() == hurtingRoom) {
+        mine->SetKillGhost(true);
+        if (GameSaveController* save = GameSaveController::Instance())
+            save->GData().AddLifeStoryRecord(StoryType::杀鬼总数, 1);
+    }
+    isDeath = true;
+    blood = 0.0f;
+    StopAllRoutines();
+    daociRoutine = 0;
+    m_crazyRoutine = 0;
+    isDaoCiRunning = false;
+    gameObject().SetActive(false);
+    GameResponse::OnGameEvent.Raise(GameEvent::GhostDefeated);
+    GameResponse::OnGhostDeath.Raise(m_CharactorID);
+    framework::RoutineCtr::DelayDoAction(kGameEndCheckDelay, [] {
+        if (GameMain* match = GameMain::Instance()) match->CheckGameEnd();
+    });
+}
+
+void BaseGhostController::ShockLauncher(FlyWeaponPropObj& launcher) {
+    if (GameEffController* effects = GameEffController::Instance())
+        effects->PlayEff(kShockName, launcher.transform().position(), kShockEffectSeconds);
+    launcher.OnShockSkillAttack();
+}
+
+void BaseGhostController::PlayShockSound() const {
+    PlaySound(kShockName);
 }
 
 // Tables and levels

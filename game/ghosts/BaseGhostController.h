@@ -26,7 +26,9 @@ class Transform;
 
 namespace hushvale {
 
+class BaseCharactor;
 class DoorPropObj;
+class FlyWeaponPropObj;
 class GhostBloodController;
 class GhostSelfTarget;
 class RoomController;
@@ -51,6 +53,8 @@ public:
     static constexpr int kCrazyLongSeconds = 6;
     static constexpr int kCrazyLongFromLevel = 5;
     static constexpr int kTrapNetSeconds = 2;
+    static constexpr int kShockEffectSeconds = 3;
+    static constexpr float kGameEndCheckDelay = 0.1f;
     // The ghost mode's computer ghosts are stronger than the tables say.
     static constexpr float kGhostModeAttackFactor = 1.2f;
     static constexpr float kGhostModeNextBloodShare = 0.8f;
@@ -148,6 +152,14 @@ protected:
     // Damage shared by both ghosts: false when it was ignored. Tells the room at low blood.
     bool TakeHurt(float hurt);
     bool CanLevelUp() const;
+    // What every ghost's kill and death tell the match.
+    void AnnounceKill(BaseCharactor& survivor);
+    // Dead at 0 blood: the player's room that dealt the blow is credited, the ghost stops and
+    // hides, and the match checks its end a moment later.
+    void Die(RoomController* hurtingRoom);
+    // The shock on one launcher: its effect, and the launcher stops for a while.
+    void ShockLauncher(FlyWeaponPropObj& launcher);
+    void PlayShockSound() const;
     DoorPropObj* TargetDoor() const;
     float DoorBloodPercent() const;
 

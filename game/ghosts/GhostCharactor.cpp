@@ -38,17 +38,11 @@ namespace hushvale {
 namespace {
 
 constexpr std::string_view kFootstepsSound = "鬼脚步";
-constexpr std::string_view kKillSound = "猎梦者杀人";
-constexpr std::string_view kShockName = "猎梦者震撼";
 constexpr float kOneSecond = 1.0f;
 constexpr float kCellCentre = 0.5f;
 
 framework::QirMusicMgr* Music() {
     return framework::QirMusicMgr::Instance();
-}
-
-void PlayOnce(std::string_view clip) {
-    if (auto* music = Music()) music->PlaySound2D(clip);
 }
 
 float SquaredDistance2D(engine::Vector3 a, engine::Vector3 b) {
@@ -459,14 +453,6 @@ void GhostCharactor::KillRoomSurvivor(RoomController& room) {
     if (!main || !main->CheckGameEnd()) StartAttack();
 }
 
-void GhostCharactor::AnnounceKill(BaseCharactor& survivor) {
-    if (GameMain* main = GameMain::Instance()) main->lastKillPeople = survivor.CurrentMatchInfo();
-    survivor.SetDeath();
-    GameResponse::OnCharactorDeath.Raise(&survivor, survivor.CharactorID());
-    GameResponse::OnGameEvent.Raise(GameEvent::GhostKillPeople);
-    PlayOnce(kKillSound);
-}
-
 // Hunting the player's survivor
 
 void GhostCharactor::StartHunting() {
@@ -527,24 +513,8 @@ void GhostCharactor::OnHurt(RoomController* hurtingRoom, float hurt) {
 }
 
 void GhostCharactor::Die(RoomController* hurtingRoom) {
-    BaseCharactor* mine = MainCharactor();
-    if (hurtingRoom && mine && mine->AttachRoomCtr() == hurtingRoom) {
-        mine->SetKillGhost(true);
-        if (GameSaveController* save = GameSaveController::Instance())
-            save->GData().AddLifeStoryRecord(StoryType::杀鬼总数, 1);
-    }
-    isDeath = true;
-    blood = 0.0f;
-    StopAllRoutines();
+    BaseGhostController::Die(hurtingRoom);
     m_attackRoutine = m_attackPathPropRoutine = m_checkTargetRoomRoutine = m_huntRoutine = 0;
-    daociRoutine = 0;
-    isDaoCiRunning = false;
-    gameObject().SetActive(false);
-    GameResponse::OnGameEvent.Raise(GameEvent::GhostDefeated);
-    GameResponse::OnGhostDeath.Raise(m_CharactorID);
-    framework::RoutineCtr::DelayDoAction(kGameEndCheckDelay, [] {
-        if (GameMain* main = GameMain::Instance()) main->CheckGameEnd();
-    });
     SetAgentEnabled(false);
 }
 
@@ -579,15 +549,13 @@ void GhostCharactor::CheckShockSkillShouldFree(float hurt) {
 void GhostCharactor::FreekShockSkill() {
     RoomController* room = targetRoom.Get();
     if (!room) return;
-    PlayOnce(kShockName);
+    PlayShockSound();
     const engine::Vector3 at = transform().position();
     for (const engine::Handle<UpLevelPlaceObj>& handle : room->UpLevelObjs()) {
         const UpLevelPlaceObj* place = handle.Get();
         auto* launcher = place ? dynamic_cast<FlyWeaponPropObj*>(place->TargetProp()) : nullptr;
         if (!launcher || SquaredDistance2D(launcher->transform().position(), at) > kShockReachSquared) continue;
-        if (GameEffController* effects = GameEffController::Instance())
-            effects->PlayEff(kShockName, launcher->transform().position(), kShockEffectSeconds);
-        launcher->OnShockSkillAttack();
+        ShockLauncher(*launcher);
     }
     if (m_selfTarget) room->OnGhostSkillTrigger(*m_selfTarget);
 }

@@ -32,8 +32,6 @@ public:
     static constexpr float kDoorFrontScatter = 0.3f;  // units around the door front
     static constexpr float kHuntStepSeconds = 0.2f;
     static constexpr float kRecoverFractionPerSecond = 0.2f;
-    static constexpr float kGameEndCheckDelay = 0.1f;
-    static constexpr int kShockEffectSeconds = 3;
     static constexpr int kDrawOrder = 15;
 
     static void Register(engine::ComponentRegistry& registry);
@@ -78,7 +76,6 @@ private:
     void StopRoutineIfAny(engine::RoutineId& id);
     void KillRoomSurvivor(RoomController& room);
     void KillMainCharactorByTouch(BaseCharactor& survivor);
-    void AnnounceKill(BaseCharactor& survivor);
     void Die(RoomController* hurtingRoom);
     void SetDestination(engine::Vector3 pos);
     void Run2RecoveryPos();

@@ -19,6 +19,7 @@
 #include "engine/routines/Wait.h"
 #include "game/data/GameSaveController.h"
 #include "game/ghosts/GhostCharactor.h"
+#include "game/ghosts/MainGhostController.h"
 #include "game/match/BootWindows.h"
 #include "game/match/GameResponse.h"
 #include "game/match/MatchSettlement.h"
@@ -62,6 +63,12 @@ int GameMain::GetBuildSpecialLimit(std::string_view propName) {
 bool GameMain::OfferDoorRevival(std::function<void()> onCancel, std::function<void()> onFinish) const {
     if (!m_doorRevivalOffer) return false;
     m_doorRevivalOffer(std::move(onCancel), std::move(onFinish));
+    return true;
+}
+
+bool GameMain::OfferGhostRevival(std::function<void()> onCancel, std::function<void()> onFinish) const {
+    if (!m_ghostRevivalOffer) return false;
+    m_ghostRevivalOffer(std::move(onCancel), std::move(onFinish));
     return true;
 }
 
@@ -137,6 +144,10 @@ void GameMain::SetMineManCharactor(BaseCharactor* survivor) {
 
 BaseCharactor* GameMain::MineManCharactor() const {
     return m_mineManCharactor.Get();
+}
+
+MainGhostController* GameMain::MineGhostController() const {
+    return mineGhostCharactor.Get();
 }
 
 PetCharactor* GameMain::Pet() const {

@@ -28,6 +28,7 @@ class CameraController;
 class GhostCharactor;
 class LevelInfo;
 class MainCharactorController;
+class MainGhostController;
 class PetCharactor;
 class RoomController;
 
@@ -36,9 +37,9 @@ class RoomController;
 // and clearing up for the next one.
 class GameMain final : public framework::SceneSingleton<GameMain> {
 public:
-    // Asks the player whether to revive their door; exactly one of the two is called.
-    using DoorRevivalOffer =
-        std::function<void(std::function<void()> onCancel, std::function<void()> onFinish)>;
+    // Asks the player whether to revive their door or their ghost; exactly one of the two is called.
+    using RevivalOffer = std::function<void(std::function<void()> onCancel, std::function<void()> onFinish)>;
+    using DoorRevivalOffer = RevivalOffer;
 
     static constexpr PropType kFirstSpecialProp = PropType::瞭望台;
     static constexpr PropType kLastSpecialProp = PropType::冰箱;
@@ -48,6 +49,7 @@ public:
     static constexpr int kMaxWinStreakFactor = 6;
     static constexpr float kPlacementDelaySeconds = 0.1f;
     static constexpr std::string_view kGhostTemplate = "CharactorPrefab/GhostCharactor";
+    static constexpr std::string_view kMainGhostTemplate = "CharactorPrefab/MainGhostCharactor";
     static constexpr std::string_view kMainCharactorTemplate = "CharactorPrefab/MainCharactor";
     static constexpr std::string_view kAICharactorTemplate = "CharactorPrefab/AICharactor";
 
@@ -72,6 +74,9 @@ public:
     void SetDoorRevivalOffer(DoorRevivalOffer offer) { m_doorRevivalOffer = std::move(offer); }
     // False when no offer is installed (neither callback runs then).
     bool OfferDoorRevival(std::function<void()> onCancel, std::function<void()> onFinish) const;
+    // The same for the player's ghost at 0 blood; without an offer it dies at once.
+    void SetGhostRevivalOffer(RevivalOffer offer) { m_ghostRevivalOffer = std::move(offer); }
+    bool OfferGhostRevival(std::function<void()> onCancel, std::function<void()> onFinish) const;
 
     // The characters of the match. InitCharactor registers the ones it makes; tests may
     // register their own. The player's survivor may be none.
@@ -79,6 +84,8 @@ public:
     void RegisterGhost(BaseGhostController& ghost);
     void SetMineManCharactor(BaseCharactor* survivor);
     BaseCharactor* MineManCharactor() const;
+    // The player's ghost, made once at boot; null before that.
+    MainGhostController* MineGhostController() const;
     void ClearCharactors();
     const std::vector<engine::Handle<AICharactor>>& AICharactorList() const { return m_AICharactorList; }
     const std::vector<engine::Handle<GhostCharactor>>& AIGhostList() const { return m_AIGhostList; }
@@ -164,12 +171,14 @@ private:
     std::vector<engine::Transform*> GhostPoints() const;
 
     DoorRevivalOffer m_doorRevivalOffer;
+    RevivalOffer m_ghostRevivalOffer;
     MatchRoster m_roster;
     std::vector<engine::Handle<BaseCharactor>> m_survivors;
     std::vector<engine::Handle<BaseGhostController>> m_ghosts;
     std::vector<engine::Handle<AICharactor>> m_AICharactorList;
     std::vector<engine::Handle<GhostCharactor>> m_AIGhostList;
     engine::Handle<BaseCharactor> m_mineManCharactor;
+    engine::Handle<MainGhostController> mineGhostCharactor;
     engine::Handle<engine::GameObject> characotrRoot;
     engine::Handle<engine::GameObject> aiRoot;
     engine::Handle<CameraController> mCameraController;

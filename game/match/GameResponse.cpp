@@ -38,6 +38,8 @@ void GameResponse::ClearAll() {
     OnUserClickGotTutorialAward.Clear();
     OnUserGotTutorialAwardSucceed.Clear();
     OnTriggerGhostGraveObj.Clear();
+    OnGhostSkillUsed.Clear();
+    OnGhostEquipmentChange.Clear();
     OnUserInPauseUI.Clear();
 }
 

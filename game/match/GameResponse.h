@@ -12,6 +12,7 @@ class RoomController;
 class RoomPropsObj;
 class UpLevelPlaceObj;
 struct GhostBufferObj;
+enum class GhostSkill : int;
 struct GhostGameResult;
 struct ManGameResult;
 struct MatchInfo;
@@ -64,6 +65,10 @@ public:
     static inline engine::Event<> OnUserClickGotTutorialAward;
     static inline engine::Event<int> OnUserGotTutorialAwardSucceed;
     static inline engine::Event<const std::vector<GhostBufferObj>&> OnTriggerGhostGraveObj;
+    // The player's ghost fired a skill; its cooldown in seconds of game time follows.
+    static inline engine::Event<GhostSkill, float> OnGhostSkillUsed;
+    // The player's ghost's equipment bar changed.
+    static inline engine::Event<> OnGhostEquipmentChange;
     static inline engine::Event<bool> OnUserInPauseUI;
 
     // Drops every subscriber, for a fresh run in the same process.

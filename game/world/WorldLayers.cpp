@@ -14,7 +14,7 @@ struct NamedLayer {
     std::string_view name;
 };
 
-constexpr std::array<NamedLayer, 12> kLayers{{
+constexpr std::array<NamedLayer, 15> kLayers{{
     {WorldLayers::kProp, "Prop"},
     {WorldLayers::kDoorWay, "DoorWay"},
     {WorldLayers::kDoorFront, "DoorFront"},
@@ -27,10 +27,13 @@ constexpr std::array<NamedLayer, 12> kLayers{{
     {WorldLayers::kWeaponAttackCheck, "WeaponAttackCheck"},
     {WorldLayers::kBulletObj, "BulletObj"},
     {WorldLayers::kGhostSelfTarget, "GhostSelfTarget"},
+    {WorldLayers::kGhostReach, "GhostReach"},
+    {WorldLayers::kGhostShockRange, "GhostShockRange"},
+    {WorldLayers::kGhostPickup, "GhostPickup"},
 }};
 
 // Every other pair of world layers stays apart.
-constexpr std::array<std::pair<int, int>, 12> kTouching{{
+constexpr std::array<std::pair<int, int>, 16> kTouching{{
     {WorldLayers::kDoorWay, WorldLayers::kCharactor},
     {WorldLayers::kDoorFront, WorldLayers::kGhost},
     {WorldLayers::kRoomInner, WorldLayers::kCharactor},
@@ -43,6 +46,10 @@ constexpr std::array<std::pair<int, int>, 12> kTouching{{
     {WorldLayers::kFlyWeapon, WorldLayers::kViewCheck},  // so may a broom
     {WorldLayers::kWeaponAttackCheck, WorldLayers::kGhost},
     {WorldLayers::kBulletObj, WorldLayers::kGhostSelfTarget},
+    {WorldLayers::kGhostReach, WorldLayers::kProp},
+    {WorldLayers::kGhostReach, WorldLayers::kCharactor},
+    {WorldLayers::kGhostShockRange, WorldLayers::kFlyWeapon},
+    {WorldLayers::kGhostPickup, WorldLayers::kGhost},
 }};
 
 }  // namespace

@@ -24,6 +24,9 @@ public:
     static constexpr int kWeaponAttackCheck = 17;  // a broom's firing range: sees ghosts
     static constexpr int kBulletObj = 18;          // bullets: see ghosts' hit markers
     static constexpr int kGhostSelfTarget = 19;    // a ghost's hit marker
+    static constexpr int kGhostReach = 20;         // the player's ghost's reach: props and survivors
+    static constexpr int kGhostShockRange = 21;    // the player's ghost's shock range: brooms
+    static constexpr int kGhostPickup = 22;        // graves and recovery zones: the ghost itself
 
     WorldLayers() = delete;
 
