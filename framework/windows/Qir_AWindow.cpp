@@ -20,6 +20,7 @@
 #include "framework/pools/Qir_UIPoolHandle.h"
 #include "framework/windows/Qir_IWindowAnimate.h"
 #include "framework/windows/Qir_IWindowListener.h"
+#include "framework/windows/Qir_WindowCloseControl.h"
 #include "framework/windows/UIManager.h"
 
 namespace framework {
@@ -250,6 +251,17 @@ void Qir_AWindow::Internal_OnClickBgMask() {
 void Qir_AWindow::ResetWindow(const Qir_WindowParamPtr& data) {
     OnResetWindow(data);
     ForEachListener([&](Qir_IWindowListener& listener) { listener.OnWindowReset(data); });
+}
+
+Qir_WindowCloseControl* Qir_AWindow::CloseControl() const {
+    for (Qir_WindowCloseControl* control : gameObject().GetComponentsInChildren<Qir_WindowCloseControl>(false)) {
+        if (control->CanPress()) return control;
+    }
+    return nullptr;
+}
+
+void Qir_AWindow::OnAndroidBackDown() {
+    if (Qir_WindowCloseControl* control = CloseControl()) control->Press();
 }
 
 void Qir_AWindow::InputKeyUpdate() {

@@ -19,6 +19,7 @@ namespace framework {
 
 class Qir_IWindowListener;
 class Qir_UIPoolHandle;
+class Qir_WindowCloseControl;
 
 // The base of every window: a component on the root of a clone of the window's
 // template, driven by UIManager. A window is shown between BeforeShow and AfterHide,
@@ -48,6 +49,8 @@ public:
     int MinPanelDepth() const { return m_MinPanelDepth; }
     // The background mask's graphic, or null.
     engine::Graphic* bgMask() const;
+    // The first of the window's close controls that can be pressed now; null when none.
+    Qir_WindowCloseControl* CloseControl() const;
     // Pools of items under the window, made on first use.
     Qir_UIPoolHandle& PoolSet();
     // On a tall iPhone screen, moves the canvas's top edge below the notch; answers
@@ -93,7 +96,9 @@ protected:
     virtual void OnClickBgMask() {}
     virtual void OnResetWindow(const Qir_WindowParamPtr& data) { (void)data; }
     virtual void OnInputKeyUpdate() {}
-    virtual void OnAndroidBackDown() {}
+    // Presses the close control, if the window has one that can be pressed; a window whose
+    // back key means something else overrides it.
+    virtual void OnAndroidBackDown();
     virtual void OnCreated() {}
     virtual void OnFirstActive() {}
     virtual void OnFrame() {}

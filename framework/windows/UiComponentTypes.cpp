@@ -28,6 +28,7 @@
 #include "framework/templates/AtlasSpriteResolver.h"
 #include "framework/templates/EngineComponentTypes.h"
 #include "framework/templates/PropertyFields.h"
+#include "framework/windows/Qir_WindowCloseControl.h"
 #include "framework/windows/UiReferenceBinding.h"
 
 namespace framework {
@@ -301,6 +302,7 @@ void UiComponentTypes::Register(engine::ComponentRegistry& registry) {
     RegisterGraphics(registry);
     RegisterButton<engine::Button>(registry, "Button");
     RegisterButton<Qir_BtnScale>(registry, "Qir_BtnScale");
+    registry.Register<Qir_WindowCloseControl>("Qir_WindowCloseControl");
     RegisterLayout(registry);
     RegisterScrolling(registry);
 }

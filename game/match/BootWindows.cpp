@@ -8,9 +8,7 @@
 #include "framework/windows/placeholders/Panel_GhostSkill.h"
 #include "framework/windows/placeholders/Panel_GhostUnLockTip.h"
 #include "framework/windows/placeholders/Panel_GhostUpgradePop.h"
-#include "framework/windows/placeholders/Panel_LifeStory.h"
 #include "framework/windows/placeholders/Panel_Shop.h"
-#include "framework/windows/placeholders/Panel_Stage.h"
 #include "framework/windows/placeholders/Panel_WatchAd2UnLockGhost.h"
 #include "framework/windows/placeholders/Panel_WatchAd2UnLockOnline.h"
 #include "game/data/LocalizationText.h"
@@ -18,8 +16,10 @@
 #include "game/hud/Panel_Game.h"
 #include "game/hud/Panel_RebirthPop.h"
 #include "game/menus/Panel_Finish.h"
+#include "game/menus/Panel_LifeStory.h"
 #include "game/menus/Panel_Main.h"
 #include "game/menus/Panel_Match.h"
+#include "game/menus/Panel_Stage.h"
 #include "game/popups/Panel_NetError.h"
 #include "game/popups/Panel_NetLoading.h"
 #include "game/popups/Panel_OnlineExitGame.h"
@@ -36,9 +36,7 @@ using framework::Panel_GhostProp;
 using framework::Panel_GhostSkill;
 using framework::Panel_GhostUnLockTip;
 using framework::Panel_GhostUpgradePop;
-using framework::Panel_LifeStory;
 using framework::Panel_Shop;
-using framework::Panel_Stage;
 using framework::Panel_WatchAd2UnLockGhost;
 using framework::Panel_WatchAd2UnLockOnline;
 
@@ -56,6 +54,7 @@ struct WindowList {
             registry.Register<W>(framework::TypeName<W>());
     }
     static void PreLoad(framework::UIManager& manager) { (manager.PreLoadWindow<Windows>(), ...); }
+    static std::vector<std::string> Names() { return {framework::Qir_WindowClass::Of<Windows>().name()...}; }
     static const framework::Qir_WindowClass* ClassOf(std::string_view name) {
         const framework::Qir_WindowClass* found = nullptr;
         const auto match = [&found, name](const framework::Qir_WindowClass& window) {
@@ -95,6 +94,10 @@ void BootWindows::PreLoad(framework::UIManager& manager) {
 
 const framework::Qir_WindowClass* BootWindows::ClassOf(std::string_view name) {
     return BootList::ClassOf(name);
+}
+
+std::vector<std::string> BootWindows::Names() {
+    return BootList::Names();
 }
 
 void BootWindows::Show(std::string_view name) {

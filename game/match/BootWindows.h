@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class ComponentRegistry;
@@ -29,6 +31,8 @@ public:
     // A boot window by its class name ("Panel_Game"), so the match can open a screen without
     // knowing whether it is built yet; null for a name not in the list.
     static const framework::Qir_WindowClass* ClassOf(std::string_view name);
+    // Their class names, in boot's order.
+    static std::vector<std::string> Names();
     static void Show(std::string_view name);
     static void Hide(std::string_view name);
 };

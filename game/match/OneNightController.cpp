@@ -5,11 +5,11 @@
 
 #include "engine/core/Log.h"
 #include "framework/windows/UIManager.h"
-#include "framework/windows/placeholders/Panel_Stage.h"
 #include "game/data/ConfigController.h"
 #include "game/match/MatchInfo.h"
 #include "game/menus/Panel_Main.h"
 #include "game/menus/Panel_Match.h"
+#include "game/menus/Panel_Stage.h"
 
 namespace hushvale {
 
@@ -44,7 +44,7 @@ void OneNightController::OpenMatchmaking() {
         return;
     }
     ui->HideWindow<Panel_Main>(true);
-    ui->HideWindow<framework::Panel_Stage>(true);
+    ui->HideWindow<Panel_Stage>(true);
     ui->ShowWindow<Panel_Match>();
 }
 

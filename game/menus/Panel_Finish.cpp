@@ -19,6 +19,7 @@
 #include "game/match/MatchSettlement.h"
 #include "game/menus/GameRecordItem.h"
 #include "game/menus/Identify_finishItem.h"
+#include "game/menus/LevelBar.h"
 #include "game/menus/MenuServices.h"
 #include "game/popups/PopupButton.h"
 #include "game/services/AdMgr.h"
@@ -28,9 +29,6 @@ namespace {
 
 constexpr std::string_view kShowSound = "胜利失败";
 constexpr std::string_view kCollectSound = "开始";
-constexpr std::string_view kLevelPrefix = "LV.";
-// Level L needs this much times (L + 1) experience to complete.
-constexpr int kExpPerLevel = 200;
 
 void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* target = object.Get()) target->SetActive(shown);
@@ -38,10 +36,6 @@ void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
 
 void SetNumber(const engine::Handle<GameRecordItem>& row, int value) {
     if (GameRecordItem* item = row.Get()) item->SetNumber(value);
-}
-
-void SetLevelText(const engine::Handle<engine::Text>& text, int level) {
-    if (engine::Text* label = text.Get()) label->SetText(std::string(kLevelPrefix) + std::to_string(level));
 }
 
 }  // namespace
@@ -121,14 +115,8 @@ void Panel_Finish::OnBeforeShow(const framework::Qir_WindowParamPtr&) {
 
 void Panel_Finish::ShowLevel() {
     const GameData* save = MenuServices::SaveData();
-    const int level = save ? save->Level : 0;
-    const int experience = save ? save->CurrentLevelExperience : 0;
-    if (engine::Image* bar = ExpImg.Get())
-        bar->SetFillAmount(static_cast<float>(experience) /
-                           static_cast<float>(kExpPerLevel * level + kExpPerLevel));
-    SetLevelText(currentLvText, level);
-    SetLevelText(currentLvTextDown, level);
-    SetLevelText(nextLvText, level + 1);
+    LevelBar::Show(save, ExpImg.Get(), currentLvText.Get(), nextLvText.Get());
+    LevelBar::ShowLevel(currentLvTextDown.Get(), save ? save->Level : 0);
 }
 
 void Panel_Finish::OnGameOver(bool success) {

@@ -2,6 +2,8 @@ list(APPEND HV_GAME_SOURCES
   menus/AnimatorUIImage.cpp
   menus/GameRecordItem.cpp
   menus/Identify_finishItem.cpp
+  menus/LevelBar.cpp
+  menus/LifeStoryItem.cpp
   menus/LookChoiceItem.cpp
   menus/LookRow.cpp
   menus/LookSave.cpp
@@ -9,6 +11,9 @@ list(APPEND HV_GAME_SOURCES
   menus/MatchItem.cpp
   menus/MenuServices.cpp
   menus/Panel_Finish.cpp
+  menus/Panel_LifeStory.cpp
   menus/Panel_Main.cpp
   menus/Panel_Match.cpp
+  menus/Panel_Stage.cpp
+  menus/StageButton.cpp
 )

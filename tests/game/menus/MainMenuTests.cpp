@@ -201,12 +201,14 @@ TEST_F(MainMenuTest, TheCoinBalanceFollowsTheSave) {
 
 TEST_F(MainMenuTest, TheSideButtonsOpenTheirWindows) {
     Show<Panel_Main>();
-    Click(Button("Safe/LifeStoryBtn"));
-    EXPECT_TRUE(ShownNamed("Panel_LifeStory"));
-    Click(Button("Safe/ShopBtn"));
-    EXPECT_TRUE(ShownNamed("Panel_Shop"));
-    Click(Button("Safe/SettingBtn"));
-    EXPECT_TRUE(ShownNamed("Panel_Setting"));
+    for (const char* side : {"LifeStory", "Shop", "Setting"}) {
+        Click(Button(std::string("Safe/") + side + "Btn"));
+        const std::string window = std::string("Panel_") + side;
+        EXPECT_TRUE(ShownNamed(window.c_str()));
+        PressBack();
+        Seconds(1.0);
+        EXPECT_FALSE(ShownNamed(window.c_str()));
+    }
 }
 
 TEST_F(MainMenuTest, TheRoomSearchOpensTheLobbyAfterTwoToSevenSecondsOrIsCancelled) {

@@ -1,6 +1,8 @@
 #include "MenuTest.h"
 
+#include "app/demos/PlayDriver.h"
 #include "engine/anim/AnimationSprites.h"
+#include "engine/input/Input.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Button.h"
@@ -34,6 +36,7 @@ MenuTest::MenuTest(uint64_t seed, engine::Renderer& renderer) : m_engine(engine:
     hushvale::WorldComponentTypes::RegisterShared();
     hushvale::BootWindows::EnsureRegistered();
     m_engine.AddService<engine::RenderSystem>(m_engine, renderer);
+    m_uiLink = hushvale::GameApp::LinkUi(m_engine, nullptr);
     framework::AtlasMgr& atlases = *framework::AtlasMgr::Instance();
     atlases.StartRoutine(atlases.Load());
     for (int frame = 0; frame < kAtlasLoadFrames && !atlases.isDone(); ++frame) m_engine.Step(kFrameSeconds);
@@ -76,7 +79,16 @@ void MenuTest::Seconds(double seconds) {
 void MenuTest::Click(engine::Button* button) {
     ASSERT_NE(button, nullptr);
     ASSERT_TRUE(button->gameObject().activeInHierarchy()) << button->gameObject().name() << " is hidden";
-    button->onClick().Raise();
+    Frames(1);  // a layout of what the last step showed
+    hushvale::PlayDriver(m_engine).Click(button->gameObject());
+}
+
+void MenuTest::PressKey(engine::Key key) {
+    engine::Input& input = engine::Input::Of(m_engine);
+    input.InjectKeyDown(key);
+    Frames(1);
+    input.InjectKeyUp(key);
+    Frames(1);
 }
 
 bool MenuTest::ShownNamed(const char* windowName) {

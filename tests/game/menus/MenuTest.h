@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <functional>
 
+#include "app/GameApp.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/input/Key.h"
 #include "engine/render/NullRenderer.h"
 #include "framework/windows/UIManager.h"
 
@@ -24,7 +26,8 @@ namespace menus_test {
 // The shipped windows preloaded as at boot, over the shipped configuration and an empty save
 // in memory, in steps of a tenth of a second. The match controller is there for the side and
 // the kind of match and for the roster, but does not hear the screens' notifications: a
-// lobby that starts its match does not load the level.
+// lobby that starts its match does not load the level. Presses and keys go through the
+// engine's input and the UI's event system, as the window's do.
 class MenuTest : public ::testing::Test {
 protected:
     static constexpr double kFrameSeconds = 0.1;
@@ -39,8 +42,12 @@ protected:
     hushvale::GameMain& match();
     void Seconds(double seconds);
     void Frames(int frames);
-    // A press as the player makes it, through the button's click.
-    static void Click(engine::Button* button);
+    // A finger down and up on the button's centre, through the engine's input: a mask or a
+    // window over the button takes the press instead.
+    void Click(engine::Button* button);
+    // A key pressed and released, through the engine's input.
+    void PressKey(engine::Key key);
+    void PressBack() { PressKey(engine::Key::Escape); }
     template <class W>
     W& Show() {
         W* window = ui().ShowWindow<W>();
@@ -60,6 +67,7 @@ protected:
     engine::CapturingLogSink m_log;
     engine::NullRenderer m_renderer;
     engine::Engine m_engine;
+    hushvale::GameApp::UiLink m_uiLink;
 
 private:
     MenuTest(uint64_t seed, engine::Renderer& renderer);

@@ -10,7 +10,7 @@
 #include "engine/render/RenderSystem.h"
 #include "framework/atlases/AtlasMgr.h"
 #include "framework/windows/UIManager.h"
-#include "framework/windows/placeholders/Panel_Stage.h"
+#include "game/menus/Panel_Stage.h"
 #include "game/match/BootWindows.h"
 #include "game/data/ConfigController.h"
 #include "game/match/OneNightController.h"
@@ -139,7 +139,7 @@ protected:
         ASSERT_TRUE(atlases.isDone());
         hushvale::BootWindows::PreLoad(ui());
         ui().ShowWindow<hushvale::Panel_Main>();
-        ui().ShowWindow<framework::Panel_Stage>();
+        ui().ShowWindow<hushvale::Panel_Stage>();
         Settle();
         UseStages({StageWithGhosts(1, 2)});
     }
@@ -153,14 +153,14 @@ TEST_F(OneNightWindowsTest, StartingAStageLeavesTheMenusForMatchmaking) {
     ASSERT_TRUE(controller().StartOneNightLevel(1));
     Settle();
     EXPECT_FALSE(ui().IsWindowShown<hushvale::Panel_Main>());
-    EXPECT_FALSE(ui().IsWindowShown<framework::Panel_Stage>());
+    EXPECT_FALSE(ui().IsWindowShown<hushvale::Panel_Stage>());
     EXPECT_TRUE(ui().IsWindowShown<hushvale::Panel_Match>());
 }
 
 TEST_F(OneNightWindowsTest, ARefusedStageLeavesTheStageListOpen) {
     EXPECT_FALSE(controller().StartOneNightLevel(5));
     Settle();
-    EXPECT_TRUE(ui().IsWindowShown<framework::Panel_Stage>());
+    EXPECT_TRUE(ui().IsWindowShown<hushvale::Panel_Stage>());
     EXPECT_FALSE(ui().IsWindowShown<hushvale::Panel_Match>());
 }
 

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "MenuTest.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "framework/windows/Qir_WindowCloseControl.h"
+#include "game/hud/Panel_RebirthPop.h"
+#include "game/match/BootWindows.h"
+#include "game/match/GameResponse.h"
+#include "game/menus/Panel_Main.h"
+#include "game/popups/Panel_Setting.h"
+#include "game/services/AdMgr.h"
+
+namespace menus_test {
+namespace {
+
+using hushvale::BootWindows;
+using hushvale::Panel_Main;
+
+// How the player leaves a window shown over the main menu.
+struct LeaveCase {
+    const char* window;
+    // Null: the window's close control. Otherwise the button its screen leaves by, for a window
+    // that has no close control.
+    const char* leaveButton = nullptr;
+    bool backKeyLeaves = true;
+    // Set when the window is not shown over the menu at all.
+    const char* notWalkedBecause = nullptr;
+    // Shows it as the game does; null: BootWindows::Show by its name.
+    void (*open)() = nullptr;
+};
+
+void OpenFinishAfterAWin() {
+    hushvale::AdMgr::SetAdsAvailable(false);  // no interstitial after the plain reward
+    BootWindows::Show("Panel_Finish");
+    hushvale::GameResponse::OnGameOver.Raise(true);
+}
+
+// The game opens it only with an offer, which shows one of its two pages.
+void OpenDoorRevival() {
+    framework::UIManager::Instance()->GetWindow<hushvale::Panel_RebirthPop>()->SetData(
+        hushvale::CommonEnum::GameMode::Human, [] {}, [] {});
+}
+
+void OpenSettings() {
+    framework::UIManager::Instance()->ShowWindow<hushvale::Panel_Setting>();
+}
+
+void OpenAdvertisement() {
+    hushvale::AdMgr::ShowRewardVideo([](bool) {});
+}
+
+void PrintTo(const LeaveCase& leave, std::ostream* out) {
+    *out << leave.window;
+}
+
+const LeaveCase kCases[] = {
+    {.window = "Panel_Main", .notWalkedBecause = "the menu every other window is shown over"},
+    {.window = "Panel_Game", .notWalkedBecause = "the match's screen; its pause button opens Panel_Pause"},
+    {.window = "Panel_Match"},
+    {.window = "Panel_Finish", .leaveButton = "Body/WinRoot/Collect1Btn", .backKeyLeaves = false,
+     .open = OpenFinishAfterAWin},
+    {.window = "Panel_Shop"},
+    {.window = "Panel_Tip", .notWalkedBecause = "takes no touches, is never the top window and hides by itself"},
+    {.window = "Panel_NetError"},
+    {.window = "Panel_Pause"},
+    {.window = "Panel_OnlineExitGame"},
+    {.window = "Panel_OnlineKilledGame"},
+    {.window = "Panel_LifeStory"},
+    {.window = "Panel_WatchAd2UnLockOnline"},
+    {.window = "Panel_GhostSkill", .notWalkedBecause = "part of the ghost's match screen, shown and hidden with it"},
+    {.window = "Panel_GhostProp", .notWalkedBecause = "part of the ghost's match screen, shown and hidden with it"},
+    {.window = "Panel_WatchAd2UnLockGhost"},
+    {.window = "Panel_GhostUnLockTip"},
+    {.window = "Panel_Stage"},
+    {.window = "Panel_RebirthPop", .open = OpenDoorRevival},
+    {.window = "Panel_AngelShieldPop"},
+    {.window = "Panel_GhostUpgradePop"},
+    {.window = "Panel_NetLoading", .notWalkedBecause = "the wait spinner; whoever waits hides it"},
+    // Made on first use rather than at boot.
+    {.window = "Panel_Setting", .open = OpenSettings},
+    {.window = "Panel_SimulatedAd", .open = OpenAdvertisement},
+};
+
+class LeaveEveryWindowTest : public MenuTest, public ::testing::WithParamInterface<LeaveCase> {
+protected:
+    // Long enough for every enter and exit animation.
+    static constexpr double kAnimationSeconds = 1.0;
+
+    framework::Qir_AWindow* Window(const std::string& name) {
+        for (framework::Qir_AWindow* window : ui().GetAllShownWindows()) {
+            if (window->className() == name) return window;
+        }
+        return nullptr;
+    }
+    framework::Qir_AWindow& Open() {
+        const LeaveCase& leave = GetParam();
+        leave.open ? leave.open() : BootWindows::Show(leave.window);
+        Seconds(kAnimationSeconds);
+        framework::Qir_AWindow* window = Window(leave.window);
+        EXPECT_NE(window, nullptr) << leave.window << " did not show";
+        return *window;
+    }
+    engine::Button* WayOut(framework::Qir_AWindow& window) {
+        if (const char* path = GetParam().leaveButton) {
+            engine::Transform* found = window.transform().Find(path);
+            return found ? found->gameObject().GetComponent<engine::Button>() : nullptr;
+        }
+        framework::Qir_WindowCloseControl* control = window.CloseControl();
+        return control ? control->button() : nullptr;
+    }
+    void Leave(framework::Qir_AWindow& window) {
+        engine::Button* button = WayOut(window);
+        ASSERT_NE(button, nullptr) << GetParam().window << " has no way out";
+        Click(button);
+        Seconds(kAnimationSeconds);
+    }
+    // The menu answers a press again: its settings button opens the settings, and Escape
+    // closes them.
+    void ExpectTheMenuTakesTouches() {
+        ASSERT_TRUE(Shown<Panel_Main>());
+        engine::Transform* settings = ui().GetWindow<Panel_Main>()->transform().Find("Safe/SettingBtn");
+        ASSERT_NE(settings, nullptr);
+        Click(settings->gameObject().GetComponent<engine::Button>());
+        Seconds(kAnimationSeconds);
+        EXPECT_TRUE(Shown<hushvale::Panel_Setting>()) << "a mask left behind swallows the menu's touches";
+        PressBack();
+        Seconds(kAnimationSeconds);
+        EXPECT_FALSE(Shown<hushvale::Panel_Setting>());
+    }
+};
+
+TEST_P(LeaveEveryWindowTest, ShownOverTheMenuItIsLeftByItsWayOutAndByEscape) {
+    const LeaveCase& leave = GetParam();
+    Show<Panel_Main>();
+
+    Leave(Open());
+    EXPECT_FALSE(ShownNamed(leave.window)) << "its way out left it open";
+    ExpectTheMenuTakesTouches();
+
+    framework::Qir_AWindow& again = Open();
+    PressBack();
+    Seconds(kAnimationSeconds);
+    EXPECT_EQ(ShownNamed(leave.window), !leave.backKeyLeaves);
+    if (ShownNamed(leave.window)) Leave(again);
+    ExpectTheMenuTakesTouches();
+}
+
+std::vector<LeaveCase> Walked() {
+    std::vector<LeaveCase> walked;
+    std::copy_if(std::begin(kCases), std::end(kCases), std::back_inserter(walked),
+                 [](const LeaveCase& leave) { return !leave.notWalkedBecause; });
+    return walked;
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, LeaveEveryWindowTest, ::testing::ValuesIn(Walked()),
+                         [](const ::testing::TestParamInfo<LeaveCase>& info) {
+                             return std::string(info.param.window);
+                         });
+
+TEST(LeaveEveryWindowTable, HasARowForEveryBootWindow) {
+    for (const std::string& name : BootWindows::Names()) {
+        EXPECT_TRUE(std::any_of(std::begin(kCases), std::end(kCases),
+                                [&name](const LeaveCase& leave) { return name == leave.window; }))
+            << name << " is in the boot list but not in this table";
+    }
+}
+
+}  // namespace
+}  // namespace menus_test
