@@ -2,6 +2,7 @@ list(APPEND HV_GAME_SOURCES
   hud/BuildItemUI.cpp
   hud/BuildPanel.cpp
   hud/BuildSpecialItemUI.cpp
+  hud/ConfirmOfferPopup.cpp
   hud/DestroyItemUI.cpp
   hud/GhostHeadItem.cpp
   hud/HudComponentTypes.cpp

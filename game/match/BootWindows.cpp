@@ -6,12 +6,12 @@
 #include "framework/windows/UIManager.h"
 #include "framework/windows/placeholders/Panel_GhostProp.h"
 #include "framework/windows/placeholders/Panel_GhostSkill.h"
-#include "framework/windows/placeholders/Panel_GhostUnLockTip.h"
-#include "framework/windows/placeholders/Panel_GhostUpgradePop.h"
 #include "framework/windows/placeholders/Panel_Shop.h"
-#include "framework/windows/placeholders/Panel_WatchAd2UnLockGhost.h"
-#include "framework/windows/placeholders/Panel_WatchAd2UnLockOnline.h"
 #include "game/data/LocalizationText.h"
+#include "game/ghost_screens/Panel_GhostUnLockTip.h"
+#include "game/ghost_screens/Panel_GhostUpgradePop.h"
+#include "game/ghost_screens/Panel_WatchAd2UnLockGhost.h"
+#include "game/ghost_screens/Panel_WatchAd2UnLockOnline.h"
 #include "game/hud/Panel_AngelShieldPop.h"
 #include "game/hud/Panel_Game.h"
 #include "game/hud/Panel_RebirthPop.h"
@@ -34,11 +34,7 @@ namespace {
 // A screen joins here by its own class once it replaces its placeholder.
 using framework::Panel_GhostProp;
 using framework::Panel_GhostSkill;
-using framework::Panel_GhostUnLockTip;
-using framework::Panel_GhostUpgradePop;
 using framework::Panel_Shop;
-using framework::Panel_WatchAd2UnLockGhost;
-using framework::Panel_WatchAd2UnLockOnline;
 
 template <class... Windows>
 struct WindowList {

@@ -1,0 +1,7 @@
+list(APPEND HV_GAME_SOURCES
+  ghost_screens/Panel_GhostUnLockTip.cpp
+  ghost_screens/Panel_GhostUpgradePop.cpp
+  ghost_screens/Panel_WatchAd2UnLockGhost.cpp
+  ghost_screens/Panel_WatchAd2UnLockOnline.cpp
+  ghost_screens/WatchAdUnlockPopup.cpp
+)
