@@ -109,14 +109,19 @@ TEST_P(VideoGateTest, AVideoClosedEarlyOrMissingLeavesTheGateAndTheCount) {
     EXPECT_FALSE(Started());
 }
 
-TEST_P(VideoGateTest, TheCloseButtonLeavesWithoutAMatch) {
-    OpenGate(1);
-    Click(ButtonAt(Gate(), "Panel/CloseButton"));
-    Seconds(1.0);
-    EXPECT_FALSE(ShownNamed(GetParam().window));
-    EXPECT_TRUE(Shown<Panel_Main>());
-    EXPECT_EQ(Watched(), 1);
-    EXPECT_FALSE(Started());
+TEST_P(VideoGateTest, TheCloseButtonAndEscapeLeaveWithoutAMatch) {
+    for (bool escape : {false, true}) {
+        OpenGate(1);
+        if (escape)
+            PressBack();
+        else
+            Click(ButtonAt(Gate(), "Panel/CloseButton"));
+        Seconds(1.0);
+        EXPECT_FALSE(ShownNamed(GetParam().window)) << (escape ? "Escape" : "the close button");
+        EXPECT_TRUE(Shown<Panel_Main>());
+        EXPECT_EQ(Watched(), 1);
+        EXPECT_FALSE(Started());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -131,18 +136,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 class UnlockTipTest : public MenuTest, public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(UnlockTipTest, EitherButtonClosesTheTip) {
+constexpr const char* kEscape = "Escape";
+
+TEST_P(UnlockTipTest, EitherButtonOrEscapeClosesTheTip) {
     Panel_GhostUnLockTip& tip = Show<Panel_GhostUnLockTip>();
     Seconds(1.0);
-    Click(ButtonAt(tip, GetParam()));
+    if (std::string(GetParam()) == kEscape)
+        PressBack();
+    else
+        Click(ButtonAt(tip, std::string("Panel/") + GetParam()));
     Seconds(1.0);
     EXPECT_FALSE(Shown<Panel_GhostUnLockTip>());
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, UnlockTipTest, ::testing::Values("Panel/OkButton", "Panel/CloseButton"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                             return std::string(info.param).substr(std::string("Panel/").size());
-                         });
+INSTANTIATE_TEST_SUITE_P(Ways, UnlockTipTest, ::testing::Values("OkButton", "CloseButton", kEscape),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 // --- the level-up confirmation -------------------------------------------------------------
 
@@ -169,14 +177,19 @@ TEST_F(UpgradePopTest, TheMatchWaitsWhileItIsOpenAndUseRunsTheOfferOnce) {
     EXPECT_EQ(TimeScale(), 1.0f);
 }
 
-TEST_F(UpgradePopTest, CancelClosesWithoutTheOffer) {
-    int used = 0;
-    Panel_GhostUpgradePop& popup = Open([&used] { ++used; });
-    Click(ButtonAt(popup, "Panel/CancelButton"));
-    Seconds(1.0);
-    EXPECT_EQ(used, 0);
-    EXPECT_FALSE(Shown<Panel_GhostUpgradePop>());
-    EXPECT_EQ(TimeScale(), 1.0f);
+TEST_F(UpgradePopTest, CancelAndEscapeCloseWithoutTheOffer) {
+    for (bool escape : {false, true}) {
+        int used = 0;
+        Panel_GhostUpgradePop& popup = Open([&used] { ++used; });
+        if (escape)
+            PressBack();
+        else
+            Click(ButtonAt(popup, "Panel/CancelButton"));
+        Seconds(1.0);
+        EXPECT_EQ(used, 0);
+        EXPECT_FALSE(Shown<Panel_GhostUpgradePop>()) << (escape ? "Escape" : "cancel");
+        EXPECT_EQ(TimeScale(), 1.0f);
+    }
 }
 
 TEST_F(UpgradePopTest, WithoutAVideoUseClosesResumesAndSaysSo) {
