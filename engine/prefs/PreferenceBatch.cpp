@@ -20,6 +20,10 @@ PreferenceBatch& PreferenceBatch::DeleteKey(std::string_view key) {
     return Add(key, Deletion{});
 }
 
+PreferenceBatch& PreferenceBatch::Copy(std::string_view from, std::string_view to) {
+    return Add(to, CopyOf{std::string(from)});
+}
+
 PreferenceBatch& PreferenceBatch::Add(std::string_view key, Value value) {
     m_writes.push_back({std::string(key), std::move(value)});
     return *this;

@@ -13,7 +13,11 @@ namespace engine {
 class PreferenceBatch final {
 public:
     struct Deletion {};
-    using Value = std::variant<Deletion, std::string, int, float>;
+    // The value stored under another key, whatever its type, copied as it is.
+    struct CopyOf {
+        std::string key;
+    };
+    using Value = std::variant<Deletion, std::string, int, float, CopyOf>;
     struct Write {
         std::string key;
         Value value;
@@ -23,6 +27,8 @@ public:
     PreferenceBatch& SetInt(std::string_view key, int value);
     PreferenceBatch& SetFloat(std::string_view key, float value);
     PreferenceBatch& DeleteKey(std::string_view key);
+    // Nothing is written when `from` is absent.
+    PreferenceBatch& Copy(std::string_view from, std::string_view to);
 
     const std::vector<Write>& Writes() const { return m_writes; }
 

@@ -8,6 +8,7 @@
 #include <SDL_filesystem.h>
 #include <SDL_stdinc.h>
 
+#include <cstdlib>
 #include <utility>
 
 namespace engine {
@@ -36,7 +37,7 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& path)
         OpenMemoryTable();
     } else if (m_path.empty()) {
         // SQLite would open a temporary file and delete it on close, losing every write.
-        FallBackToMemory("was given no file path");
+        FallBackToMemory("was given no file path", StoreFault::Unavailable);
     } else {
         OpenFile();
     }
@@ -46,6 +47,7 @@ PreferenceStore PreferenceStore::InMemory() {
     return PreferenceStore(kMemoryPath);
 }
 
+#if defined(_WIN32) || defined(__APPLE__)
 std::optional<std::filesystem::path> PreferenceStore::DefaultPath(const std::string& organisation,
                                                                   const std::string& application) {
     char* folder = SDL_GetPrefPath(organisation.c_str(), application.c_str());
@@ -57,6 +59,32 @@ std::optional<std::filesystem::path> PreferenceStore::DefaultPath(const std::str
     SDL_free(folder);
     return path;
 }
+#else
+// The XDG rules: a data home that is empty or relative is ignored for ~/.local/share.
+std::optional<std::filesystem::path> PreferenceStore::DataHome() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome && FromUtf8(dataHome).is_absolute()) return FromUtf8(dataHome);
+    const char* home = std::getenv("HOME");
+    if (home && FromUtf8(home).is_absolute()) return FromUtf8(home) / ".local" / "share";
+    return std::nullopt;
+}
+
+std::optional<std::filesystem::path> PreferenceStore::DefaultPath(const std::string& organisation,
+                                                                  const std::string& application) {
+    const std::optional<std::filesystem::path> dataHome = DataHome();
+    if (!dataHome) {
+        Log::Error("No user data folder for the preference store: neither XDG_DATA_HOME nor HOME is an absolute path");
+        return std::nullopt;
+    }
+    const std::filesystem::path folder = *dataHome / FromUtf8(organisation) / FromUtf8(application);
+    std::error_code error;
+    // A folder that cannot be made is reported when the store opens: it is the same
+    // fault as one that may not be written. A new one is the player's alone.
+    if (std::filesystem::create_directories(folder, error))
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
+    return folder / kFileName;
+}
+#endif
 
 PreferenceStore::~PreferenceStore() = default;
 PreferenceStore::PreferenceStore(PreferenceStore&& other) noexcept = default;
@@ -72,9 +100,28 @@ void PreferenceStore::OpenFile() {
             ReplaceDamagedFile(opened.detail);
             break;
         case PreferenceTable::OpenProblem::Unavailable:
-            FallBackToMemory("could not be opened (" + opened.detail + "); nothing on disk was changed");
+            OpenForReading("could not be opened for writing (" + opened.detail + ")", opened.fault);
             break;
     }
+    if (m_table && m_origin == Origin::File && m_table->IsReadOnly()) {
+        m_origin = Origin::ReadOnly;
+        m_fault = StoreFault::ReadOnly;
+        Log::Error("Preference store " + m_path + " may only be read: nothing written this run will be kept");
+    }
+}
+
+void PreferenceStore::OpenForReading(const std::string& reason, StoreFault fault) {
+    PreferenceTable::OpenResult opened = PreferenceTable::OpenReadOnly(m_path);
+    if (!opened.table) {
+        FallBackToMemory(reason + "; nothing on disk was changed", fault);
+        return;
+    }
+    m_table = std::move(opened.table);
+    m_origin = Origin::ReadOnly;
+    // A file that can be read but not opened for writing is a matter of permissions.
+    m_fault = fault == StoreFault::Unavailable ? StoreFault::ReadOnly : fault;
+    Log::Error("Preference store " + m_path + " " + reason +
+               "; opened it for reading only: nothing written this run will be kept");
 }
 
 void PreferenceStore::ReplaceDamagedFile(const std::string& damage) {
@@ -82,14 +129,15 @@ void PreferenceStore::ReplaceDamagedFile(const std::string& damage) {
     const std::filesystem::path archive = CorruptFileArchiver::MoveAside(FromUtf8(m_path), error);
     if (error) {
         FallBackToMemory("is damaged (" + damage + ") and could not be moved aside (" + error.message() +
-                         "); the file was left in place");
+                             "); the file was left in place",
+                         StoreFault::ReadOnly);
         return;
     }
     const std::string moved = "is damaged (" + damage + "); moved it aside to " + Utf8(archive) +
                               " so the old data can be recovered";
     PreferenceTable::OpenResult fresh = PreferenceTable::Open(m_path);
     if (!fresh.table) {
-        FallBackToMemory(moved + ", but could not create a fresh store (" + fresh.detail + ")");
+        FallBackToMemory(moved + ", but could not create a fresh store (" + fresh.detail + ")", fresh.fault);
         return;
     }
     m_table = std::move(fresh.table);
@@ -97,10 +145,11 @@ void PreferenceStore::ReplaceDamagedFile(const std::string& damage) {
     Log::Error("Preference store " + m_path + " " + moved + ", and started a fresh store");
 }
 
-void PreferenceStore::FallBackToMemory(const std::string& reason) {
+void PreferenceStore::FallBackToMemory(const std::string& reason, StoreFault fault) {
     Log::Error("Preference store " + m_path + " " + reason +
-               ". Preferences are kept in memory only: changes made now will not be saved");
+               ". Preferences read as empty and nothing written this run will be kept");
     m_origin = Origin::MemoryAfterOpenFailure;
+    m_fault = fault;
     OpenMemoryTable();
 }
 
@@ -124,6 +173,10 @@ std::optional<T> PreferenceStore::ReadAs(std::string_view key) const {
 
 bool PreferenceStore::HasKey(std::string_view key) const {
     return m_table && m_table->Contains(key);
+}
+
+bool PreferenceStore::HoldsString(std::string_view key) const {
+    return ReadAs<std::string>(key).has_value();
 }
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view fallback) const {
@@ -159,17 +212,25 @@ bool PreferenceStore::DeleteKey(std::string_view key) {
 }
 
 bool PreferenceStore::DeleteAll() {
-    return m_table && m_table->Clear();
+    return Written([this] { return m_table->Clear(); });
 }
 
 bool PreferenceStore::Apply(const PreferenceBatch& batch) {
-    return m_table && m_table->Write(batch.Writes());
+    return Written([&] { return m_table->Write(batch.Writes()); });
+}
+
+template <typename Write>
+bool PreferenceStore::Written(Write&& write) {
+    // Nothing changes, not even in memory: what is read stays what the file holds.
+    if (!CanWrite() || !m_table) return false;
+    const bool done = write();
+    m_fault = done ? StoreFault::None : m_table->LastFault();
+    return done;
 }
 
 bool PreferenceStore::Save() {
-    if (m_origin == Origin::MemoryAfterOpenFailure) {
-        Log::Warning("Preferences not saved: " + m_path +
-                     " could not be opened, they are kept in memory only");
+    if (!CanWrite()) {
+        Log::Warning("Preferences not saved: " + m_path + " may not be written");
         return false;
     }
     return m_table && m_table->Checkpoint();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/prefs/PreferenceBatch.h"
+#include "engine/prefs/StoreFault.h"
 
 #include <filesystem>
 #include <memory>
@@ -16,7 +17,8 @@ class PreferenceTable;
 // transaction with full sync, so it is on disk when the call returns and a crash or
 // power loss never leaves half of it. Opening never fails: a damaged file is moved
 // aside (kept for recovery, never deleted) and replaced by a fresh store; a file that
-// cannot be opened is left alone and the store keeps its values in memory for the run.
+// may only be read is opened for reading; a file that cannot be opened at all is left
+// alone. In the last two cases every write answers false and Fault() says why.
 // Main thread only.
 class PreferenceStore final {
 public:
@@ -25,7 +27,9 @@ public:
         // The previous file was damaged and now sits beside it as "<name>.corrupt-<time>".
         FreshFileAfterDamage,
         Memory,
-        // The file could not be opened; nothing written this run will be kept.
+        // The file holds values but may not be written: every write fails.
+        ReadOnly,
+        // The file could not be opened: it reads as empty and every write fails.
         MemoryAfterOpenFailure,
     };
 
@@ -36,6 +40,10 @@ public:
     // (the folder is created); nothing when the platform offers no such folder.
     static std::optional<std::filesystem::path> DefaultPath(const std::string& organisation,
                                                             const std::string& application);
+#if !defined(_WIN32) && !defined(__APPLE__)
+    // $XDG_DATA_HOME when it is an absolute path, else ~/.local/share.
+    static std::optional<std::filesystem::path> DataHome();
+#endif
 
     ~PreferenceStore();
     PreferenceStore(PreferenceStore&& other) noexcept;
@@ -44,8 +52,14 @@ public:
     PreferenceStore& operator=(const PreferenceStore&) = delete;
 
     Origin GetOrigin() const { return m_origin; }
+    // Why writes fail: for a store that cannot be written, from the start; otherwise
+    // the last write's failure, cleared by the next write that succeeds.
+    StoreFault Fault() const { return m_fault; }
+    bool CanWrite() const { return m_origin != Origin::ReadOnly && m_origin != Origin::MemoryAfterOpenFailure; }
 
     bool HasKey(std::string_view key) const;
+    // The key holds a text (not a number, nor bytes another program wrote).
+    bool HoldsString(std::string_view key) const;
     // Each getter answers the fallback when the key is absent or holds another type.
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
     int GetInt(std::string_view key, int fallback = 0) const;
@@ -70,14 +84,19 @@ public:
 private:
     void OpenFile();
     void ReplaceDamagedFile(const std::string& damage);
-    void FallBackToMemory(const std::string& reason);
+    void OpenForReading(const std::string& reason, StoreFault fault);
+    void FallBackToMemory(const std::string& reason, StoreFault fault);
     void OpenMemoryTable();
 
+    // Runs a write the store may make and remembers why it failed.
+    template <typename Write>
+    bool Written(Write&& write);
     template <typename T>
     std::optional<T> ReadAs(std::string_view key) const;
 
     std::string m_path;  // UTF-8, as SQLite wants it, and for log lines
     Origin m_origin;
+    StoreFault m_fault = StoreFault::None;
     std::unique_ptr<PreferenceTable> m_table;  // null only if even memory was refused
 };
 

@@ -32,10 +32,13 @@ constexpr std::string_view kQuerySql[] = {
     "INSERT OR REPLACE INTO preferences(key, value) VALUES(?1, ?2)",
     "DELETE FROM preferences WHERE key = ?1",
     "DELETE FROM preferences",
+    "INSERT OR REPLACE INTO preferences(key, value) SELECT ?1, value FROM preferences WHERE key = ?2",
 };
 
 constexpr int kKeyParameter = 1;
 constexpr int kValueParameter = 2;
+constexpr int kSourceKeyParameter = 2;
+constexpr const char* kMainDatabase = "main";
 constexpr int kValueColumn = 0;
 
 PreferenceTable::OpenProblem ProblemOf(int errorCode) {
@@ -63,6 +66,22 @@ std::string ErrorText(sqlite3* database) {
     return text;
 }
 
+// An SQLite URI names the file in percent-encoding: '?' and '#' would end the path.
+std::string PercentEncoded(const std::string& path) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string encoded;
+    for (const unsigned char c : path) {
+        if (c == '%' || c == '?' || c == '#' || c < 0x20) {
+            encoded += '%';
+            encoded += kHex[c >> 4];
+            encoded += kHex[c & 0xF];
+        } else {
+            encoded += static_cast<char>(c);
+        }
+    }
+    return encoded;
+}
+
 std::optional<PreferenceTable::StoredValue> ColumnValue(const SqliteStatement& statement) {
     switch (statement.ColumnType(kValueColumn)) {
         case SQLITE_INTEGER:
@@ -83,9 +102,21 @@ void PreferenceTable::DatabaseCloser::operator()(sqlite3* database) const {
 }
 
 PreferenceTable::OpenResult PreferenceTable::Open(const std::string& path) {
+    return OpenWith(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+}
+
+PreferenceTable::OpenResult PreferenceTable::OpenReadOnly(const std::string& path) {
+    OpenResult opened = OpenWith(path, SQLITE_OPEN_READONLY);
+    if (opened.table || opened.problem == OpenProblem::Damaged) return opened;
+    // Immutable: SQLite takes no locks and wants no index file beside it.
+    const std::string uri = "file:" + PercentEncoded(path) + "?immutable=1";
+    OpenResult immutable = OpenWith(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    return immutable.table ? std::move(immutable) : std::move(opened);
+}
+
+PreferenceTable::OpenResult PreferenceTable::OpenWith(const std::string& path, int flags) {
     sqlite3* raw = nullptr;
-    const int opened =
-        sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int opened = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
     DatabaseHandle database(raw);  // a handle comes back even when opening failed
     if (opened != SQLITE_OK) {
         return Failure(raw, "open");
@@ -94,17 +125,25 @@ PreferenceTable::OpenResult PreferenceTable::Open(const std::string& path) {
     if (std::optional<OpenResult> refused = CheckIntegrity(raw)) {
         return std::move(*refused);
     }
+    // A read-write open of a file the system lets us only read succeeds read-only.
+    if (sqlite3_db_readonly(raw, kMainDatabase) == 1) return Prepared(path, std::move(database));
     // The table and the queries come before the switch to WAL, which rewrites the file
     // header: a file that turns out to hold another program's table stays as it was.
     if (sqlite3_exec(raw, kCreateTableSql, nullptr, nullptr, nullptr) != SQLITE_OK) {
         return Failure(raw, "create the table");
     }
+    OpenResult prepared = Prepared(path, std::move(database));
+    if (prepared.table && sqlite3_exec(raw, kDurabilitySql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        return Failure(raw, "set up durable writes");
+    }
+    return prepared;
+}
+
+PreferenceTable::OpenResult PreferenceTable::Prepared(const std::string& path, DatabaseHandle database) {
+    sqlite3* raw = database.get();
     std::optional<std::vector<SqliteStatement>> statements = PrepareStatements(raw);
     if (!statements) {
         return Failure(raw, "prepare queries");
-    }
-    if (sqlite3_exec(raw, kDurabilitySql, nullptr, nullptr, nullptr) != SQLITE_OK) {
-        return Failure(raw, "set up durable writes");
     }
     return {std::unique_ptr<PreferenceTable>(
         new PreferenceTable(path, std::move(database), std::move(*statements)))};
@@ -112,7 +151,7 @@ PreferenceTable::OpenResult PreferenceTable::Open(const std::string& path) {
 
 PreferenceTable::OpenResult PreferenceTable::Failure(sqlite3* database, std::string_view step) {
     if (!database) {
-        return {nullptr, OpenProblem::Unavailable, std::string(step) + ": out of memory"};
+        return {nullptr, OpenProblem::Unavailable, std::string(step) + ": out of memory", StoreFault::Unavailable};
     }
     return Refuse(database, ProblemOf(sqlite3_errcode(database)),
                   std::string(step) + ": " + ErrorText(database));
@@ -123,7 +162,7 @@ PreferenceTable::OpenResult PreferenceTable::Refuse(sqlite3* database, OpenProbl
     // Closing would checkpoint and then delete the write-ahead log, changing a file we
     // are about to keep for recovery, or one that another process is using.
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    return {nullptr, problem, std::move(detail)};
+    return {nullptr, problem, std::move(detail), FaultOf(sqlite3_extended_errcode(database))};
 }
 
 // The database is a few pages, so a full quick check on every start is cheap and
@@ -222,6 +261,13 @@ bool PreferenceTable::Store(const std::string& key, PreferenceBatch::Deletion) {
     return Finish(remove, "deleting a key");
 }
 
+bool PreferenceTable::Store(const std::string& key, const PreferenceBatch::CopyOf& source) {
+    SqliteStatement& copy = Statement(Query::Copy);
+    copy.BindText(kKeyParameter, key);
+    copy.BindText(kSourceKeyParameter, source.key);
+    return Finish(copy, "copying a value");
+}
+
 bool PreferenceTable::Store(const std::string& key, const std::string& value) {
     SqliteStatement& upsert = Statement(Query::Upsert);
     upsert.BindText(kKeyParameter, key);
@@ -278,7 +324,24 @@ bool PreferenceTable::Finish(SqliteStatement& statement, std::string_view action
     return done;
 }
 
-void PreferenceTable::ReportFailure(std::string_view action) const {
+bool PreferenceTable::IsReadOnly() const {
+    return sqlite3_db_readonly(m_database.get(), kMainDatabase) == 1;
+}
+
+StoreFault PreferenceTable::FaultOf(int errorCode) {
+    switch (errorCode & 0xFF) {  // the primary code of an extended one
+        case SQLITE_OK: return StoreFault::None;
+        case SQLITE_READONLY:
+        case SQLITE_PERM: return StoreFault::ReadOnly;
+        case SQLITE_FULL: return StoreFault::Full;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return StoreFault::Locked;
+        default: return StoreFault::Unavailable;
+    }
+}
+
+void PreferenceTable::ReportFailure(std::string_view action) {
+    m_lastFault = FaultOf(sqlite3_extended_errcode(m_database.get()));
     Log::Error("Preference store " + m_path + ": " + std::string(action) +
                " failed: " + ErrorText(m_database.get()));
 }

@@ -2,6 +2,7 @@
 
 #include "engine/prefs/PreferenceBatch.h"
 #include "engine/prefs/SqliteStatement.h"
+#include "engine/prefs/StoreFault.h"
 
 #include <cstdint>
 #include <memory>
@@ -32,12 +33,17 @@ public:
         std::unique_ptr<PreferenceTable> table;
         OpenProblem problem = OpenProblem::None;
         std::string detail;
+        StoreFault fault = StoreFault::None;
     };
     // SQLite's storage classes: stored ints and floats come back widened.
     using StoredValue = std::variant<std::string, std::int64_t, double>;
 
     // Path in UTF-8, or ":memory:".
     static OpenResult Open(const std::string& path);
+    // For reading what a store holds when it may not be written: never creates or
+    // changes a file. A folder that may not be written holds no write-ahead index,
+    // so such a file is read as it lies.
+    static OpenResult OpenReadOnly(const std::string& path);
 
     ~PreferenceTable();
     PreferenceTable(const PreferenceTable&) = delete;
@@ -51,6 +57,11 @@ public:
     bool Clear();
     // Moves everything committed from the write-ahead log into the database file.
     bool Checkpoint();
+    // Why the last failed write failed.
+    StoreFault LastFault() const { return m_lastFault; }
+    // The file was opened for reading only, or the system let it be read only.
+    bool IsReadOnly() const;
+    static StoreFault FaultOf(int errorCode);
 
 private:
     struct DatabaseCloser {
@@ -58,12 +69,14 @@ private:
     };
     using DatabaseHandle = std::unique_ptr<sqlite3, DatabaseCloser>;
 
-    enum class Query { Contains, Read, Upsert, Remove, Clear };
-    static constexpr size_t kQueryCount = 5;
+    enum class Query { Contains, Read, Upsert, Remove, Clear, Copy };
+    static constexpr size_t kQueryCount = 6;
 
     PreferenceTable(std::string path, DatabaseHandle database, std::vector<SqliteStatement> statements);
 
     static OpenResult Failure(sqlite3* database, std::string_view step);
+    static OpenResult OpenWith(const std::string& path, int flags);
+    static OpenResult Prepared(const std::string& path, DatabaseHandle database);
     static OpenResult Refuse(sqlite3* database, OpenProblem problem, std::string detail);
     // Nothing when the file is sound.
     static std::optional<OpenResult> CheckIntegrity(sqlite3* database);
@@ -74,18 +87,20 @@ private:
     bool Store(const std::string& key, const std::string& value);
     bool Store(const std::string& key, int value);
     bool Store(const std::string& key, float value);
+    bool Store(const std::string& key, const PreferenceBatch::CopyOf& source);
 
     template <typename Body>
     bool InTransaction(Body&& body);
     bool Execute(const char* sql, std::string_view action);
     // Runs a statement that returns no rows, then resets it.
     bool Finish(SqliteStatement& statement, std::string_view action);
-    void ReportFailure(std::string_view action) const;
+    void ReportFailure(std::string_view action);
 
     std::string m_path;
     DatabaseHandle m_database;
     // After the database, so the statements are finalized before it closes. Indexed by Query.
     std::vector<SqliteStatement> m_statements;
+    StoreFault m_lastFault = StoreFault::None;
 };
 
 }  // namespace engine

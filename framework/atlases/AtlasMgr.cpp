@@ -19,8 +19,12 @@ engine::Routine AtlasMgr::LoadAtlas(std::string_view path, std::unique_ptr<engin
     co_yield std::move(loaded);
     const auto index = request->asset();
     auto* renderSystem = engine().GetService<engine::RenderSystem>();
-    if (!index || !renderSystem) {
-        if (!renderSystem) engine::Log::Error(std::string(path) + ": no renderer to hold the atlas pages");
+    if (!index) {
+        engine::Log::Error("atlas " + std::string(path) + " not loaded: its index is missing from the resources");
+        co_return;
+    }
+    if (!renderSystem) {
+        engine::Log::Error(std::string(path) + ": no renderer to hold the atlas pages");
         co_return;
     }
     const std::string atlasPath(path);
@@ -35,6 +39,12 @@ engine::Routine AtlasMgr::Load() {
     co_yield LoadAtlas(kUiAtlasPath, m_uiAtlas);
     co_yield LoadAtlas(kPropAtlasPath, m_propAtlas);
     m_isDone = true;
+}
+
+std::string_view AtlasMgr::MissingAtlas() const {
+    if (!m_uiAtlas) return kUiAtlasPath;
+    if (!m_propAtlas) return kPropAtlasPath;
+    return {};
 }
 
 engine::SpritePtr AtlasMgr::GetSprite(std::string_view name, AtlasType type) const {

@@ -33,6 +33,9 @@ public:
 
     const engine::SpriteAtlas* uiAtlas() const { return m_uiAtlas.get(); }
     const engine::SpriteAtlas* propAtlas() const { return m_propAtlas.get(); }
+    // The resource path of the first atlas that did not load, empty when both did.
+    // Rooms and menus cannot be drawn without either: boot stops on it.
+    std::string_view MissingAtlas() const;
 
 private:
     engine::Routine LoadAtlas(std::string_view path, std::unique_ptr<engine::SpriteAtlas>& into);

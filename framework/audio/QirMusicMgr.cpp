@@ -100,6 +100,12 @@ std::shared_ptr<engine::AudioClip> QirMusicMgr::LoadAudioClip(std::string_view s
             return clip;
         }
     }
+    // Once per name: a missing clip asked for every frame would flood the log.
+    if (m_missingClips.emplace(soundName).second) {
+        std::string folders;
+        for (std::string_view folder : QirMusicDefine::soundsPaths) folders += " " + std::string(folder);
+        Debuger::LogError("QirMusicMgr: no sound clip \"" + std::string(soundName) + "\" in" + folders);
+    }
     return nullptr;
 }
 

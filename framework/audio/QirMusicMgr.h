@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -115,6 +116,7 @@ private:
     engine::Routine AfterEveryFrame();
 
     std::map<std::string, std::shared_ptr<engine::AudioClip>, std::less<>> m_AudioClipsDic;
+    std::set<std::string, std::less<>> m_missingClips;
     engine::Handle<engine::AudioSource> m_BGM;
     std::unique_ptr<QirMusicSource> m_SoundSource;
     std::vector<SoundPlayInfo> m_SoundPlayList;

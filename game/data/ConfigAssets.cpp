@@ -2,12 +2,24 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
+#include <utility>
+
 #include "game/match/EnumNames.h"
 
 namespace hushvale {
 namespace {
 
 using Json = nlohmann::json;
+
+bool FitsAnInt(const Json& value) {
+    if (value.is_number_unsigned()) return std::in_range<int>(value.get<std::uint64_t>());
+    return value.is_number_integer() && std::in_range<int>(value.get<std::int64_t>());
+}
+
+// A required field the game cannot do without: missing or of the wrong type, it makes
+// the whole asset unusable. Other fields keep their defaults, with a problem line.
+enum class Need { Optional, Required };
 
 // Walks one asset's JSON, remembering where it is for the problem lines.
 class Reader final {
@@ -17,41 +29,54 @@ public:
     void Problem(const std::string& path, const std::string& what) {
         m_problems.push_back(m_asset + ": " + path + ": " + what);
     }
+    void Fault(const std::string& path, const std::string& what) {
+        Problem(path, what);
+        ++m_faults;
+    }
+    bool HasFaults() const { return m_faults > 0; }
 
-    void Read(const Json& object, const std::string& path, const char* field, int& out) {
-        const Json* value = Find(object, path, field);
+    void Read(const Json& object, const std::string& path, const char* field, int& out, Need need = Need::Optional) {
+        const Json* value = Find(object, path, field, need);
         if (!value) return;
-        if (value->is_number_integer()) {
+        if (FitsAnInt(*value)) {
             out = value->get<int>();
         } else {
-            Problem(Join(path, field), "expected a whole number");
+            Report(need, Join(path, field), "expected a whole number");
         }
     }
-    void Read(const Json& object, const std::string& path, const char* field, float& out) {
-        const Json* value = Find(object, path, field);
+    void Read(const Json& object, const std::string& path, const char* field, float& out, Need need = Need::Optional) {
+        const Json* value = Find(object, path, field, need);
         if (!value) return;
         if (value->is_number()) {
             out = value->get<float>();
         } else {
-            Problem(Join(path, field), "expected a number");
+            Report(need, Join(path, field), "expected a number");
         }
     }
-    void Read(const Json& object, const std::string& path, const char* field, std::string& out) {
-        const Json* value = Find(object, path, field);
+    void Read(const Json& object, const std::string& path, const char* field, std::string& out,
+              Need need = Need::Optional) {
+        const Json* value = Find(object, path, field, need);
         if (!value) return;
         if (value->is_string()) {
             out = value->get<std::string>();
         } else {
-            Problem(Join(path, field), "expected a text");
+            Report(need, Join(path, field), "expected a text");
         }
     }
-    void Read(const Json& object, const std::string& path, const char* field, SpriteRef& out) {
-        Read(object, path, field, out.name);
+    void Read(const Json& object, const std::string& path, const char* field, SpriteRef& out,
+              Need need = Need::Optional) {
+        Read(object, path, field, out.name, need);
+    }
+    // A required count that must be above 0 (a time limit, a level).
+    void ReadPositive(const Json& object, const std::string& path, const char* field, int& out) {
+        const size_t faults = m_faults;
+        Read(object, path, field, out, Need::Required);
+        if (m_faults == faults && out <= 0) Fault(Join(path, field), "must be above 0, not " + std::to_string(out));
     }
     // Enumerations are written by member name (or, leniently, by number).
     template <class E>
-    void ReadEnum(const Json& object, const std::string& path, const char* field, E& out) {
-        const Json* value = Find(object, path, field);
+    void ReadEnum(const Json& object, const std::string& path, const char* field, E& out, Need need = Need::Optional) {
+        const Json* value = Find(object, path, field, need);
         if (!value) return;
         if (value->is_string()) {
             if (auto parsed = ParseEnum<E>(value->get<std::string>())) {
@@ -63,15 +88,16 @@ public:
             return;
         }
         // A list or object is named by its type: dumping it recurses as deep as the text nests.
-        Problem(Join(path, field),
-                "not a member name: " + (value->is_structured() ? std::string(value->type_name()) : value->dump()));
+        Report(need, Join(path, field),
+               "not a member name: " + (value->is_structured() ? std::string(value->type_name()) : value->dump()));
     }
     template <class T, class ReadItem>
-    void ReadList(const Json& object, const std::string& path, const char* field, std::vector<T>& out, ReadItem item) {
-        const Json* value = Find(object, path, field);
+    void ReadList(const Json& object, const std::string& path, const char* field, std::vector<T>& out, ReadItem item,
+                  Need need = Need::Optional) {
+        const Json* value = Find(object, path, field, need);
         if (!value) return;
         if (!value->is_array()) {
-            Problem(Join(path, field), "expected a list");
+            Report(need, Join(path, field), "expected a list");
             return;
         }
         for (size_t i = 0; i < value->size(); ++i) {
@@ -89,9 +115,10 @@ public:
             }
         });
     }
+    // A row that is no object is a fault: its required fields are all missing.
     bool IsObject(const Json& value, const std::string& path) {
         if (value.is_object()) return true;
-        Problem(path, "expected an object");
+        Fault(path, "expected an object");
         return false;
     }
 
@@ -99,15 +126,31 @@ private:
     static std::string Join(const std::string& path, const char* field) {
         return path.empty() ? std::string(field) : path + "." + field;
     }
-    // A missing field keeps its default silently: older assets lack newer fields.
-    const Json* Find(const Json& object, const std::string&, const char* field) {
+    void Report(Need need, const std::string& path, const std::string& what) {
+        if (need == Need::Required) {
+            Fault(path, what);
+        } else {
+            Problem(path, what);
+        }
+    }
+    // A missing optional field keeps its default silently: older assets lack newer fields.
+    const Json* Find(const Json& object, const std::string& path, const char* field, Need need) {
         auto it = object.find(field);
-        return it == object.end() || it->is_null() ? nullptr : &*it;
+        if (it != object.end() && !it->is_null()) return &*it;
+        if (need == Need::Required) Fault(Join(path, field), "missing");
+        return nullptr;
     }
 
     std::string m_asset;
     std::vector<std::string>& m_problems;
+    size_t m_faults = 0;
 };
+
+// An asset with a fault in a required field is refused whole.
+template <class Asset>
+std::unique_ptr<Asset> Checked(const Reader& r, std::unique_ptr<Asset> asset) {
+    return r.HasFaults() ? nullptr : std::move(asset);
+}
 
 // Parses the text and checks the asset's class; null on failure, with a problem line.
 std::optional<Json> Open(std::string_view asset, std::string_view json, std::string_view expectedClass,
@@ -127,7 +170,7 @@ std::optional<Json> Open(std::string_view asset, std::string_view json, std::str
 
 void ReadLevel(Reader& r, const Json& j, const std::string& p, SingleProp& level) {
     if (!r.IsObject(j, p)) return;
-    r.Read(j, p, "level", level.level);
+    r.ReadPositive(j, p, "level", level.level);
     r.Read(j, p, "propName", level.propName);
     r.Read(j, p, "sprite", level.sprite);
     r.Read(j, p, "sprite2", level.sprite2);
@@ -149,17 +192,18 @@ void ReadLevel(Reader& r, const Json& j, const std::string& p, SingleProp& level
 
 void ReadProp(Reader& r, const Json& j, const std::string& p, PropConfig& prop) {
     if (!r.IsObject(j, p)) return;
-    r.Read(j, p, "sprite", prop.sprite);
-    r.ReadEnum(j, p, "propType", prop.propType);
+    r.Read(j, p, "sprite", prop.sprite, Need::Required);
+    r.ReadEnum(j, p, "propType", prop.propType, Need::Required);
     r.Read(j, p, "propName", prop.propName);
     r.Read(j, p, "type", prop.type);
     r.ReadList(j, p, "LevelProp", prop.LevelProp,
-               [&r](const Json& v, const std::string& path, SingleProp& level) { ReadLevel(r, v, path, level); });
+               [&r](const Json& v, const std::string& path, SingleProp& level) { ReadLevel(r, v, path, level); },
+               Need::Required);
 }
 
 void ReadGhostRow(Reader& r, const Json& j, const std::string& p, GhostConfig& row) {
     if (!r.IsObject(j, p)) return;
-    r.Read(j, p, "level", row.level);
+    r.ReadPositive(j, p, "level", row.level);
     r.Read(j, p, "blood", row.blood);
     r.Read(j, p, "attack", row.attack);
     r.Read(j, p, "attackSpeed", row.attackSpeed);
@@ -194,7 +238,7 @@ void ReadTutorial(Reader& r, const Json& j, const std::string& p, TutorialTaskCo
 
 template <class Look>
 void ReadLookCommon(Reader& r, const Json& j, const std::string& p, Look& look) {
-    r.Read(j, p, "ID", look.ID);
+    r.Read(j, p, "ID", look.ID, Need::Required);
     r.Read(j, p, "uiSprite", look.uiSprite);
     r.Read(j, p, "headSprite", look.headSprite);
     r.Read(j, p, "sleepSprite", look.sleepSprite);
@@ -221,15 +265,16 @@ std::unique_ptr<BaseConfig> ConfigAssets::ReadBaseConfig(std::string_view asset,
                    ReadLookCommon(r, j, p, look);
                    r.Read(j, p, "bigHeadSprite", look.bigHeadSprite);
                });
-    r.ReadList(*root, "", "__PropConfig", config->__PropConfig,
-               [&r](const Json& j, const std::string& p, PropConfig& prop) { ReadProp(r, j, p, prop); });
+    r.ReadList(
+        *root, "", "__PropConfig", config->__PropConfig,
+        [&r](const Json& j, const std::string& p, PropConfig& prop) { ReadProp(r, j, p, prop); }, Need::Required);
     r.ReadList(*root, "", "__GhostConfig", config->__GhostConfig,
                [&r](const Json& j, const std::string& p, GhostConfig& row) { ReadGhostRow(r, j, p, row); });
     r.ReadList(*root, "", "__TaskConfigs", config->__TaskConfigs,
                [&r](const Json& j, const std::string& p, TaskConfig& task) { ReadTask(r, j, p, task); });
     r.ReadList(*root, "", "__TutorialConfigs", config->__TutorialConfigs,
                [&r](const Json& j, const std::string& p, TutorialTaskConfig& task) { ReadTutorial(r, j, p, task); });
-    return config;
+    return Checked(r, std::move(config));
 }
 
 std::unique_ptr<BaseConfig2> ConfigAssets::ReadBaseConfig2(std::string_view asset, std::string_view json,
@@ -245,7 +290,7 @@ std::unique_ptr<BaseConfig2> ConfigAssets::ReadBaseConfig2(std::string_view asse
                    r.Read(j, p, "taskCount", task.taskCount);
                    r.Read(j, p, "content", task.content);
                });
-    return config;
+    return Checked(r, std::move(config));
 }
 
 std::unique_ptr<LifeStoryConfig> ConfigAssets::ReadLifeStoryConfig(std::string_view asset, std::string_view json,
@@ -261,7 +306,7 @@ std::unique_ptr<LifeStoryConfig> ConfigAssets::ReadLifeStoryConfig(std::string_v
                    r.Read(j, p, "mHead", row.mHead);
                    r.Read(j, p, "mEnglishKey", row.mEnglishKey);
                });
-    return config;
+    return Checked(r, std::move(config));
 }
 
 std::unique_ptr<GhostBattleConfig> ConfigAssets::ReadGhostBattleConfig(std::string_view asset, std::string_view json,
@@ -270,9 +315,10 @@ std::unique_ptr<GhostBattleConfig> ConfigAssets::ReadGhostBattleConfig(std::stri
     if (!root) return nullptr;
     Reader r(asset, problems);
     auto config = std::make_unique<GhostBattleConfig>();
-    r.ReadList(*root, "", "__GhostConfig", config->__GhostConfig,
-               [&r](const Json& j, const std::string& p, GhostConfig& row) { ReadGhostRow(r, j, p, row); });
-    return config;
+    r.ReadList(
+        *root, "", "__GhostConfig", config->__GhostConfig,
+        [&r](const Json& j, const std::string& p, GhostConfig& row) { ReadGhostRow(r, j, p, row); }, Need::Required);
+    return Checked(r, std::move(config));
 }
 
 std::unique_ptr<GhostBufferConfig> ConfigAssets::ReadGhostBufferConfig(std::string_view asset, std::string_view json,
@@ -284,7 +330,7 @@ std::unique_ptr<GhostBufferConfig> ConfigAssets::ReadGhostBufferConfig(std::stri
     r.ReadList(*root, "", "ghostBufferConfigList", config->ghostBufferConfigList,
                [&r](const Json& j, const std::string& p, SingleGhostBufferConfig& row) {
                    if (!r.IsObject(j, p)) return;
-                   r.ReadEnum(j, p, "mType", row.mType);
+                   r.ReadEnum(j, p, "mType", row.mType, Need::Required);
                    r.Read(j, p, "englishKey", row.englishKey);
                    r.ReadFloats(j, p, "mValue", row.mValue);
                    r.ReadList(j, p, "mWeaponSp", row.mWeaponSp, [&r](const Json& v, const std::string& sp, SpriteRef& s) {
@@ -295,7 +341,7 @@ std::unique_ptr<GhostBufferConfig> ConfigAssets::ReadGhostBufferConfig(std::stri
                        }
                    });
                });
-    return config;
+    return Checked(r, std::move(config));
 }
 
 std::unique_ptr<GhostBufferOddsConfig> ConfigAssets::ReadGhostBufferOddsConfig(std::string_view asset,
@@ -308,10 +354,10 @@ std::unique_ptr<GhostBufferOddsConfig> ConfigAssets::ReadGhostBufferOddsConfig(s
     r.ReadList(*root, "", "ghostBufferConfigList", config->ghostBufferConfigList,
                [&r](const Json& j, const std::string& p, SingleGhostBufferOddsConfig& row) {
                    if (!r.IsObject(j, p)) return;
-                   r.Read(j, p, "mTriggerSecond", row.mTriggerSecond);
+                   r.Read(j, p, "mTriggerSecond", row.mTriggerSecond, Need::Required);
                    r.ReadFloats(j, p, "mValue", row.mValue);
                });
-    return config;
+    return Checked(r, std::move(config));
 }
 
 std::unique_ptr<PetConfig> ConfigAssets::ReadPetConfig(std::string_view asset, std::string_view json,
@@ -323,14 +369,14 @@ std::unique_ptr<PetConfig> ConfigAssets::ReadPetConfig(std::string_view asset, s
     r.ReadList(*root, "", "petConfigList", config->petConfigList,
                [&r](const Json& j, const std::string& p, SinglePetConfig& pet) {
                    if (!r.IsObject(j, p)) return;
-                   r.Read(j, p, "petId", pet.petId);
+                   r.Read(j, p, "petId", pet.petId, Need::Required);
                    r.Read(j, p, "name_englishKey", pet.name_englishKey);
                    r.Read(j, p, "content_englishKey", pet.content_englishKey);
                    r.Read(j, p, "head", pet.head);
                    r.Read(j, p, "unlockType", pet.unlockType);
                    r.Read(j, p, "animator", pet.animator);
                });
-    return config;
+    return Checked(r, std::move(config));
 }
 
 std::unique_ptr<StageConfig> ConfigAssets::ReadStageConfig(std::string_view asset, std::string_view json,
@@ -341,17 +387,19 @@ std::unique_ptr<StageConfig> ConfigAssets::ReadStageConfig(std::string_view asse
     auto config = std::make_unique<StageConfig>();
     r.ReadList(*root, "", "stageList", config->stageList, [&r](const Json& j, const std::string& p, Stage& stage) {
         if (!r.IsObject(j, p)) return;
-        r.Read(j, p, "ID", stage.ID);
-        r.Read(j, p, "stageTimeMax", stage.stageTimeMax);
+        r.ReadPositive(j, p, "ID", stage.ID);
+        r.ReadPositive(j, p, "stageTimeMax", stage.stageTimeMax);
         r.ReadList(j, p, "ghostInfos", stage.ghostInfos,
                    [&r](const Json& g, const std::string& gp, StageGhostInfo& ghost) {
                        if (!r.IsObject(g, gp)) return;
-                       r.Read(g, gp, "charactorID", ghost.charactorID);
-                       r.Read(g, gp, "ghostConfigID", ghost.ghostConfigID);
-                       r.ReadEnum(g, gp, "difficulty", ghost.difficulty);
-                   });
-    });
-    return config;
+                       r.Read(g, gp, "charactorID", ghost.charactorID, Need::Required);
+                       r.Read(g, gp, "ghostConfigID", ghost.ghostConfigID, Need::Required);
+                       r.ReadEnum(g, gp, "difficulty", ghost.difficulty, Need::Required);
+                   },
+                   Need::Required);
+    },
+               Need::Required);
+    return Checked(r, std::move(config));
 }
 
 }  // namespace hushvale

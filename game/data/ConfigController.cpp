@@ -1,5 +1,6 @@
 #include "game/data/ConfigController.h"
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -35,18 +36,24 @@ std::optional<std::string> ConfigController::ReadText(std::string_view path) {
     return m_textSource ? m_textSource(path) : std::nullopt;
 }
 
-void ConfigController::Require(bool present, std::string_view path) {
+void ConfigController::Require(bool present, std::string_view path, std::string_view fault) {
     if (present || !m_fatalError.empty()) return;
-    m_fatalError = "The game's configuration \"" + std::string(path) +
-                   "\" is missing or broken, so the game cannot start. Reinstalling the game should fix it.";
+    m_fatalAsset = path;
+    m_fatalFault = fault;
+    m_fatalError = "The game's configuration \"" + std::string(path) + "\" is missing or broken (" +
+                   std::string(fault) + "), so the game cannot start. Reinstalling the game should fix it.";
 }
 
 void ConfigController::LoadStep(int step) {
     auto load = [this](std::string_view path, auto reader, bool required) {
         const std::optional<std::string> text = ReadText(path);
+        const size_t firstProblem = m_problems.size();
         auto asset = text ? reader(path, *text, m_problems) : nullptr;
         if (!text) m_problems.push_back(std::string(path) + ": not found");
-        if (required) Require(asset != nullptr, path);
+        // The first problem line names the table, the row and the field: "<path>: <where>: <what>".
+        const std::string problem = m_problems.size() > firstProblem ? m_problems[firstProblem] : std::string();
+        const size_t where = std::min(problem.size(), path.size() + 2);
+        if (required) Require(asset != nullptr, path, std::string_view(problem).substr(where));
         return asset;
     };
     switch (step) {

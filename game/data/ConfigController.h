@@ -31,6 +31,10 @@ public:
     void LoadNow();
     bool IsLoaded() const { return m_loaded; }
     const std::string& FatalError() const { return m_fatalError; }
+    // The asset of the fatal fault and what is wrong in it (table, row, field), for
+    // the player's message.
+    const std::string& FatalAsset() const { return m_fatalAsset; }
+    const std::string& FatalFault() const { return m_fatalFault; }
     const std::vector<std::string>& Problems() const { return m_problems; }
 
     const CharactorConfig* GetCharactor(int id) const;
@@ -71,7 +75,7 @@ public:
 private:
     void LoadStep(int step);
     std::optional<std::string> ReadText(std::string_view path);
-    void Require(bool present, std::string_view path);
+    void Require(bool present, std::string_view path, std::string_view fault);
     void FetchAllOneLevelProp();
     void ReportDuplicateKeys();
     void ReportProblems();
@@ -79,6 +83,8 @@ private:
     TextSource m_textSource;
     std::vector<std::string> m_problems;
     std::string m_fatalError;
+    std::string m_fatalAsset;
+    std::string m_fatalFault;
     bool m_loaded = false;
 };
 

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/core/SaturatingAdd.h"
 #include "game/match/EnumNames.h"
 
 #ifndef HUSHVALE_VERSION
@@ -40,14 +41,7 @@ std::optional<T> ParseDecimal(std::string_view text) {
     return value;
 }
 
-// Saturates at the type's range instead of wrapping: a counter near its limit stays
-// at the limit rather than turning negative (and then being floored to 0).
-template <class T>
-T SaturatingAdd(T value, int64_t amount) {
-    T result{};
-    if (!__builtin_add_overflow(value, amount, &result)) return result;
-    return amount > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
-}
+using engine::SaturatingAdd;
 
 std::optional<VersionParts> ParseVersion(std::string_view text) {
     VersionParts parts{};

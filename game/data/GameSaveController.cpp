@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
@@ -18,13 +19,7 @@ constexpr int kMaxStars = 5;
 // The rating prompt waits for the second finished match.
 constexpr int kFinishesBeforeRating = 1;
 
-engine::PreferenceStore DefaultStore() {
-    if (auto path = engine::PreferenceStore::DefaultPath(kOrganisation, kApplication)) {
-        return engine::PreferenceStore(*path);
-    }
-    engine::Log::Warning("no user data folder: the save data is kept for this run only");
-    return engine::PreferenceStore::InMemory();
-}
+constexpr const char* kLockSuffix = ".lock";
 
 // "20250131T235959": sorts by time and needs no quoting anywhere.
 std::string CompactTimestamp(const engine::DateTime& time) {
@@ -41,20 +36,63 @@ void GameSaveController::SetStoreFactory(StoreFactory factory) { s_storeFactory 
 void GameSaveController::OnInit() { InitFileData(); }
 
 void GameSaveController::InitFileData() {
-    if (!m_store) m_store.emplace(s_storeFactory ? s_storeFactory() : DefaultStore());
+    OpenStore();
+    ReadStoredRecord();
+    // The repaired record goes back at once, beside the backup, so the next start
+    // reads it instead of backing up the same unreadable text again.
+    if (m_pendingBackup) SaveFileData();
+}
+
+void GameSaveController::OpenStore() {
+    if (m_store) return;
+    m_store.emplace(s_storeFactory ? s_storeFactory() : OpenDefaultStore());
+}
+
+engine::PreferenceStore GameSaveController::OpenDefaultStore() {
+    const std::optional<std::filesystem::path> path = engine::PreferenceStore::DefaultPath(kOrganisation, kApplication);
+    if (!path) {
+        engine::Log::Warning("no user data folder: the save data cannot be kept");
+        return engine::PreferenceStore(std::filesystem::path());
+    }
+    if (!s_instanceLock.IsHeld()) {
+        std::string detail;
+        std::filesystem::path lockFile = *path;
+        lockFile += kLockSuffix;
+        const engine::InstanceLock::Result locked = s_instanceLock.Acquire(lockFile, detail);
+        if (locked == engine::InstanceLock::Result::HeldElsewhere) {
+            engine::Log::Error("another copy of the game is using the save data in " + path->parent_path().string() +
+                               ": this one writes nothing");
+            m_anotherCopyRunning = true;
+            return engine::PreferenceStore::InMemory();
+        }
+        // A folder where no lock file can be made cannot take the save either: the
+        // store opens it for reading, and writes nothing another copy could overwrite.
+        if (locked == engine::InstanceLock::Result::Unavailable)
+            engine::Log::Warning("the save data cannot be locked for this copy of the game: " + detail);
+    }
+    return engine::PreferenceStore(*path);
+}
+
+void GameSaveController::ReadStoredRecord() {
     m_storedText = m_store->GetString(kSaveKey);
+    if (m_store->HasKey(kSaveKey) && !m_store->HoldsString(kSaveKey)) {
+        engine::Log::Error("save data could not be read: it is stored as another type than text");
+        KeepUnreadable();
+        InitNewData();
+        return;
+    }
     if (!m_storedText.empty()) {
         GameDataJson::ReadResult read = GameDataJson::Read(m_storedText);
         if (read.data) {
             for (const std::string& problem : read.problems) engine::Log::Warning("save data: " + problem);
             // The damaged members fall back to defaults; keep the original for recovery.
-            if (!read.problems.empty()) KeepUnreadable(m_storedText);
+            if (!read.problems.empty()) KeepUnreadable();
             data = std::move(*read.data);
             data.Init();
             return;
         }
         engine::Log::Error("save data could not be read: " + read.error);
-        KeepUnreadable(m_storedText);
+        KeepUnreadable();
     }
     InitNewData();
 }
@@ -73,18 +111,29 @@ bool GameSaveController::SaveFileData() {
         engine::Log::Warning("the save data is not loaded yet: nothing saved");
         return false;
     }
+    // The other copy's record must not be overwritten with this one's.
+    if (m_anotherCopyRunning) return Fail("another copy of the game holds the save data");
     const std::string text = GameDataJson::Write(data);
     if (text.empty()) {
         engine::Log::Error("save file fail!! saveContent is:" + text);
         return false;
     }
-    if (text != m_storedText && !Write(text)) {
-        engine::Log::Error("the save data could not be stored; the previous save stays");
-        return false;
-    }
+    if (!m_store->CanWrite()) return Fail("the save data may not be written");
+    if (text != m_storedText && !Write(text)) return Fail("the save data could not be stored; the previous save stays");
     m_storedText = text;
     engine::Log::Info("保存数据成功");
     return true;
+}
+
+bool GameSaveController::Fail(const std::string& reason) {
+    engine::Log::Error(reason);
+    OnSaveFailed.Raise(SaveFault());
+    return false;
+}
+
+engine::StoreFault GameSaveController::SaveFault() const {
+    if (m_anotherCopyRunning) return engine::StoreFault::Locked;
+    return m_store ? m_store->Fault() : engine::StoreFault::None;
 }
 
 void GameSaveController::OnApplicationPause(bool paused) {
@@ -105,16 +154,9 @@ bool GameSaveController::CompareVersion(std::string_view newVersion, std::string
     return GameData::CompareVersion(newVersion, oldVersion);
 }
 
-void GameSaveController::KeepUnreadable(const std::string& text) {
-    Backup backup{FreeBackupKey(), text};
-    m_unreadableBackupKey = backup.key;
-    if (m_store->SetString(backup.key, backup.text)) {
-        engine::Log::Warning("the unreadable save data is kept as \"" + backup.key + "\"");
-        return;
-    }
-    engine::Log::Error("the unreadable save data could not be copied to \"" + backup.key +
-                       "\" yet; the next save copies it before replacing it");
-    m_pendingBackup = std::move(backup);
+void GameSaveController::KeepUnreadable() {
+    m_pendingBackup = Backup{FreeBackupKey()};
+    m_unreadableBackupKey = m_pendingBackup->key;
 }
 
 std::string GameSaveController::FreeBackupKey() const {
@@ -127,7 +169,7 @@ std::string GameSaveController::FreeBackupKey() const {
 bool GameSaveController::Write(const std::string& text) {
     if (!m_pendingBackup) return m_store->SetString(kSaveKey, text);
     engine::PreferenceBatch batch;
-    batch.SetString(m_pendingBackup->key, m_pendingBackup->text).SetString(kSaveKey, text);
+    batch.Copy(kSaveKey, m_pendingBackup->key).SetString(kSaveKey, text);
     if (!m_store->Apply(batch)) return false;
     engine::Log::Warning("the unreadable save data is kept as \"" + m_pendingBackup->key + "\"");
     m_pendingBackup.reset();

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Event.h"
+#include "engine/prefs/InstanceLock.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "framework/core/SceneSingleton.h"
 #include "game/data/GameData.h"
@@ -26,12 +28,16 @@ public:
 
     // Where the record is kept, asked for once by each new controller: set it before
     // the first Instance() (tests pass an in-memory or temporary store). The default
-    // is the store in the user's data folder.
+    // is the store in the user's data folder, locked for this process beside it.
     static void SetStoreFactory(StoreFactory factory);
+
+    // Raised after every save that could not be stored, with the reason.
+    static inline engine::Event<engine::StoreFault> OnSaveFailed;
 
     void InitFileData();
     void InitNewData();
-    // False when nothing could be stored; the previous stored text then stays.
+    // False when nothing could be stored (the previous stored text then stays), and
+    // always while the store cannot be written.
     bool SaveFileData();
     bool Save() { return SaveFileData(); }
     // The application lifecycle: paused = sent to the background.
@@ -47,6 +53,10 @@ public:
     // The key the last unreadable record was kept under; empty when there was none.
     const std::string& UnreadableBackupKey() const { return m_unreadableBackupKey; }
     engine::PreferenceStore& Store() { return *m_store; }
+    // Why saves fail now; None while they are kept.
+    engine::StoreFault SaveFault() const;
+    // Another copy of the game holds the save: this one must not write it, nor go on.
+    bool IsAnotherCopyRunning() const { return m_anotherCopyRunning; }
 
     GameData data;
 
@@ -54,25 +64,31 @@ protected:
     void OnInit() override;
 
 private:
+    // The unreadable record goes to `key`: a copy of what the store holds, whatever its type.
     struct Backup {
         std::string key;
-        std::string text;
     };
 
-    void UseStoredRecord(GameData record);
-    void KeepUnreadable(const std::string& text);
+    void OpenStore();
+    engine::PreferenceStore OpenDefaultStore();
+    void ReadStoredRecord();
+    void KeepUnreadable();
     std::string FreeBackupKey() const;
     bool Write(const std::string& text);
+    bool Fail(const std::string& reason);
 
     static inline StoreFactory s_storeFactory;
+    // Held for the life of the process, once taken.
+    static inline engine::InstanceLock s_instanceLock;
 
     std::optional<engine::PreferenceStore> m_store;
     // What the store holds under kSaveKey, as far as this run knows.
     std::string m_storedText;
-    // An unreadable record not yet copied aside; the next save writes it together
-    // with the new record, so the new one never replaces it alone.
+    // An unreadable record not yet copied aside; the next save copies it in the same
+    // transaction that writes the new record, so the new one never replaces it alone.
     std::optional<Backup> m_pendingBackup;
     std::string m_unreadableBackupKey;
+    bool m_anotherCopyRunning = false;
 };
 
 }  // namespace hushvale

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SaturatingAdd.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -139,7 +140,7 @@ void Panel_Finish::OnGameOver(bool success) {
 void Panel_Finish::OnAfterShow(const framework::Qir_WindowParamPtr&) {
     MenuServices::PlaySound(kShowSound);
     if (framework::QirMusicMgr* music = framework::QirMusicMgr::InstanceNotAutoCreate()) music->StopBGM();
-    if (GameData* save = MenuServices::SaveData()) ++save->FinishGameCount;
+    if (GameData* save = MenuServices::SaveData()) save->FinishGameCount = engine::SaturatingAdd(save->FinishGameCount, 1);
     CheckNeedShowUnLockGhostTip();
     MenuServices::Save();
 }

@@ -141,21 +141,29 @@ TEST_F(PreferenceStoreRecoveryTest, RepeatedDamageNeverOverwritesAnEarlierArchiv
 }
 
 // Waiting for a lock is no sign of damage: moving the file aside would hide a healthy
-// save that another process (a second game instance) is busy with.
-TEST_F(PreferenceStoreRecoveryTest, LockedFileIsLeftUntouched) {
+// save that another process is busy with. The values are still read, and no write
+// pretends to succeed.
+TEST_F(PreferenceStoreRecoveryTest, LockedFileIsReadButLeftUntouched) {
     const std::filesystem::path file = m_directory.File(kFileName);
-    RunSql(file, "CREATE TABLE preferences(key TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL) STRICT;");
+    RunSql(file,
+           "CREATE TABLE preferences(key TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL) STRICT;"
+           "INSERT INTO preferences VALUES('coins', 7);");
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
 
-    const PreferenceStore store(file);
+    PreferenceStore store(file);
+    const bool written = store.SetInt("coins", 8);
 
     sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(other);
-    EXPECT_EQ(store.GetOrigin(), PreferenceStore::Origin::MemoryAfterOpenFailure);
+    EXPECT_EQ(store.GetOrigin(), PreferenceStore::Origin::ReadOnly);
+    EXPECT_EQ(store.Fault(), StoreFault::Locked);
+    EXPECT_EQ(store.GetInt("coins"), 7);
+    EXPECT_FALSE(written);
     EXPECT_TRUE(m_log.Contains(LogSeverity::Error, "database is locked"));
     EXPECT_TRUE(ArchivesIn(m_directory.Path()).empty());
+    EXPECT_EQ(PreferenceStore(file).GetInt("coins"), 7);
 }
 
 struct UnopenableCase {
@@ -170,7 +178,7 @@ protected:
     CapturingLogSink m_log;
 };
 
-TEST_P(PreferenceStoreUnopenableTest, UnopenablePathIsReportedAndTheStoreRunsInMemory) {
+TEST_P(PreferenceStoreUnopenableTest, UnopenablePathIsReportedAndEveryWriteFails) {
     const UnopenableCase& unopenable = GetParam();
     if (unopenable.blocker) {
         WriteBytes(m_directory.File(unopenable.blocker), "not a folder");
@@ -180,11 +188,12 @@ TEST_P(PreferenceStoreUnopenableTest, UnopenablePathIsReportedAndTheStoreRunsInM
     PreferenceStore store(path);
 
     EXPECT_EQ(store.GetOrigin(), PreferenceStore::Origin::MemoryAfterOpenFailure);
+    EXPECT_NE(store.Fault(), StoreFault::None);
     EXPECT_TRUE(
         m_log.Contains(LogSeverity::Error, "Preference store " + path.string() + " could not be opened"));
-    EXPECT_TRUE(m_log.Contains(LogSeverity::Error, "kept in memory only"));
-    EXPECT_TRUE(store.SetInt("coins", 3));
-    EXPECT_EQ(store.GetInt("coins"), 3);
+    EXPECT_TRUE(m_log.Contains(LogSeverity::Error, "nothing written this run will be kept"));
+    EXPECT_FALSE(store.SetInt("coins", 3)) << "a write that cannot be kept must not look kept";
+    EXPECT_EQ(store.GetInt("coins"), 0);
     EXPECT_FALSE(store.Save());
     EXPECT_TRUE(m_log.Contains(LogSeverity::Warning, "Preferences not saved"));
     EXPECT_TRUE(ArchivesIn(m_directory.Path()).empty());

@@ -40,6 +40,7 @@ const std::vector<Entry> kEntries = {
     {"fraction", 0.1f},
     {"huge float", -3.4e38f},
     {"infinity", std::numeric_limits<float>::infinity()},
+    {"copy of text", PreferenceBatch::CopyOf{"text"}},
 };
 
 void WriteAll(PreferenceStore& store) {
@@ -48,7 +49,10 @@ void WriteAll(PreferenceStore& store) {
             std::visit(Overloaded{[&](const std::string& text) { return store.SetString(entry.key, text); },
                                   [&](int number) { return store.SetInt(entry.key, number); },
                                   [&](float number) { return store.SetFloat(entry.key, number); },
-                                  [&](PreferenceBatch::Deletion) { return store.DeleteKey(entry.key); }},
+                                  [&](PreferenceBatch::Deletion) { return store.DeleteKey(entry.key); },
+                                  [&](const PreferenceBatch::CopyOf& from) {
+                                      return store.Apply(PreferenceBatch().Copy(from.key, entry.key));
+                                  }},
                        entry.value);
         EXPECT_TRUE(written) << entry.key;
     }
@@ -60,7 +64,10 @@ void ExpectStored(const PreferenceStore& store, const std::string& key,
         Overloaded{[&](const std::string& text) { EXPECT_EQ(store.GetString(key, "<absent>"), text) << key; },
                    [&](int number) { EXPECT_EQ(store.GetInt(key, -1), number) << key; },
                    [&](float number) { EXPECT_EQ(store.GetFloat(key, -1.0f), number) << key; },
-                   [&](PreferenceBatch::Deletion) { EXPECT_FALSE(store.HasKey(key)) << key; }},
+                   [&](PreferenceBatch::Deletion) { EXPECT_FALSE(store.HasKey(key)) << key; },
+                   [&](const PreferenceBatch::CopyOf& from) {
+                       EXPECT_EQ(store.GetString(key, "<absent>"), store.GetString(from.key)) << key;
+                   }},
         expected);
 }
 

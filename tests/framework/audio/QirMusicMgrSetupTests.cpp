@@ -94,7 +94,7 @@ TEST_F(MusicTest, ClipsAreFoundByNameAndLoadedOnDemandFromTheSoundFolders) {
     EXPECT_NE(reloaded, select);
 }
 
-TEST_F(MusicTest, EveryPlayCallAnswersFalseForAMissingClipPlaysNothingAndSaysNothing) {
+TEST_F(MusicTest, EveryPlayCallAnswersFalseForAMissingClipPlaysNothingAndNamesItOnce) {
     mgr();
     engine::CapturingLogSink log;
     const ClipPtr none;
@@ -119,7 +119,8 @@ TEST_F(MusicTest, EveryPlayCallAnswersFalseForAMissingClipPlaysNothingAndSaysNot
     Frames(3);
     EXPECT_TRUE(recorder().history().empty());
     EXPECT_FALSE(mgr().IsBGMPlaying());
-    EXPECT_TRUE(log.Entries().empty());
+    ASSERT_EQ(log.Entries().size(), 1u) << "a missing clip is named once, however often it is asked for";
+    EXPECT_TRUE(log.Contains("no sound clip \"missing\""));
 }
 
 }  // namespace

@@ -128,22 +128,64 @@ TEST_F(ConfigControllerTest, AnOptionalTableMayBeMissing) {
     EXPECT_TRUE(config.GetAllLifeStoryConfig().empty());
 }
 
-TEST_F(ConfigControllerTest, FieldProblemsNameTheAssetAndTheFieldAndKeepTheRest) {
+TEST_F(ConfigControllerTest, OptionalFieldProblemsNameTheAssetAndTheFieldAndKeepTheRest) {
     m_tables["Config/baseConfig"] = R"({"class":"BaseConfig",
-        "__CharactorDatas":[{"ID":"three"},{"ID":4}],
-        "__PropConfig":[{"sprite":"1铜矿","propType":"金矿","LevelProp":[{"level":1,"priceCoin":"cheap"}]},
-                        {"sprite":"1铜矿"}]})";
+        "__CharactorDatas":[{"ID":3,"uiSprite":5},{"ID":4}],
+        "__PropConfig":[{"sprite":"1铜矿","propType":"铁门","LevelProp":[{"level":1,"priceCoin":"cheap"}]},
+                        {"sprite":"1铜矿","propType":"铁门","LevelProp":[{"level":1}]}]})";
     ConfigController& config = Load();
+    EXPECT_TRUE(config.FatalError().empty()) << config.FatalError();
     const auto& problems = config.Problems();
     auto has = [&](const std::string& text) {
         return std::any_of(problems.begin(), problems.end(), [&](const std::string& p) { return p == text; });
     };
-    EXPECT_TRUE(has("Config/baseConfig: __CharactorDatas[0].ID: expected a whole number"));
-    EXPECT_TRUE(has("Config/baseConfig: __PropConfig[0].propType: not a member name: \"金矿\""));
+    EXPECT_TRUE(has("Config/baseConfig: __CharactorDatas[0].uiSprite: expected a text"));
     EXPECT_TRUE(has("Config/baseConfig: __PropConfig[0].LevelProp[0].priceCoin: expected a whole number"));
     EXPECT_TRUE(has("Config/baseConfig props: duplicate key 1铜矿"));
     EXPECT_EQ(config.GetCharactor(4)->ID, 4);
 }
+
+struct RequiredFieldCase {
+    const char* name;
+    const char* asset;
+    const char* text;
+    const char* fault;  // table, row and field, then what is wrong
+};
+
+const RequiredFieldCase kRequiredFieldCases[] = {
+    {"StageWithoutTimeLimit", "Config/StageConfig",
+     R"({"class":"StageConfig","stageList":[{"ID":1,"ghostInfos":[]}]})", "stageList[0].stageTimeMax: missing"},
+    {"StageWithZeroTimeLimit", "Config/StageConfig",
+     R"({"class":"StageConfig","stageList":[{"ID":1,"stageTimeMax":0,"ghostInfos":[]}]})",
+     "stageList[0].stageTimeMax: must be above 0, not 0"},
+    {"GhostWithoutDifficulty", "Config/StageConfig",
+     R"({"class":"StageConfig","stageList":[{"ID":1,"stageTimeMax":60,"ghostInfos":[{"charactorID":1,"ghostConfigID":1}]}]})",
+     "stageList[0].ghostInfos[0].difficulty: missing"},
+    {"LookIdOfTheWrongType", "Config/baseConfig",
+     R"({"class":"BaseConfig","__CharactorDatas":[{"ID":"three"}],"__PropConfig":[],"__GhostConfig":[]})",
+     "__CharactorDatas[0].ID: expected a whole number"},
+    {"PropOfAnUnknownType", "Config/baseConfig",
+     R"({"class":"BaseConfig","__PropConfig":[{"sprite":"1铜矿","propType":"金矿","LevelProp":[]}],"__GhostConfig":[]})",
+     "__PropConfig[0].propType: not a member name: \"金矿\""},
+    {"BattleRowThatIsNoObject", "Config/ghostBattleConfig3", R"({"class":"GhostBattleConfig","__GhostConfig":[7]})",
+     "__GhostConfig[0]: expected an object"},
+    {"PetWithAnIdTooLarge", "Config/PetConfig", R"({"class":"PetConfig","petConfigList":[{"petId":4294967296}]})",
+     "petConfigList[0].petId: expected a whole number"},
+};
+
+class ConfigRequiredFieldTest : public ConfigControllerTest,
+                                public ::testing::WithParamInterface<RequiredFieldCase> {};
+
+TEST_P(ConfigRequiredFieldTest, StopsTheBootNamingTheFileTableRowAndField) {
+    m_tables[GetParam().asset] = GetParam().text;
+    ConfigController& config = Load();
+    EXPECT_EQ(config.FatalAsset(), GetParam().asset);
+    EXPECT_EQ(config.FatalFault(), GetParam().fault);
+    EXPECT_NE(config.FatalError().find(GetParam().fault), std::string::npos) << config.FatalError();
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, ConfigRequiredFieldTest, ::testing::ValuesIn(kRequiredFieldCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 

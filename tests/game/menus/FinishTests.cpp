@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "MenuTest.h"
@@ -103,6 +104,13 @@ TEST_F(FinishTest, TheGhostModeTipComesOnTheThirdFinishedMatchOnly) {
         Seconds(hushvale::Panel_SimulatedAd::kCountdownSeconds + 1.0);
         if (ShownNamed("Panel_GhostUnLockTip")) ui().HideAllWindow();
     }
+}
+
+// A save may hold a count at the top of its range (edited, or from years of play).
+TEST_F(FinishTest, AFinishedMatchCountAtItsLimitStaysThere) {
+    save().FinishGameCount = std::numeric_limits<int>::max();
+    FinishSurvivorMatch(true);
+    EXPECT_EQ(save().FinishGameCount, std::numeric_limits<int>::max());
 }
 
 TEST_F(FinishTest, TheLevelShownIsTheOneReachedAfterTheMatch) {

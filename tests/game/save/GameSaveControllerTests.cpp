@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "support/LimitedFolder.h"
 #include "game/data/GameDataJson.h"
 #include "game/data/GameSaveController.h"
 
@@ -261,6 +265,115 @@ TEST(GameSaveControllerFile, EachUnreadableRecordGetsItsOwnBackup) {
     PreferenceStore store(storeFile);
     EXPECT_EQ(store.GetString(firstBackup), "first broken text");
     EXPECT_EQ(store.GetString(secondBackup), "second broken text");
+}
+
+// Every key under the backup prefix, with its value in hexadecimal (any type).
+std::vector<std::pair<std::string, std::string>> Backups(const std::filesystem::path& storeFile) {
+    std::vector<std::pair<std::string, std::string>> backups;
+    sqlite3* database = nullptr;
+    sqlite3_open(storeFile.c_str(), &database);
+    sqlite3_stmt* query = nullptr;
+    sqlite3_prepare_v2(database, "SELECT key, hex(value) FROM preferences WHERE substr(key, 1, ?1) = ?2", -1, &query,
+                       nullptr);
+    const std::string prefix(GameSaveController::kUnreadablePrefix);
+    sqlite3_bind_int(query, 1, static_cast<int>(prefix.size()));
+    sqlite3_bind_text(query, 2, prefix.c_str(), -1, SQLITE_TRANSIENT);
+    while (sqlite3_step(query) == SQLITE_ROW) {
+        backups.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(query, 0)),
+                             reinterpret_cast<const char*>(sqlite3_column_text(query, 1)));
+    }
+    sqlite3_finalize(query);
+    sqlite3_close(database);
+    return backups;
+}
+
+void StoreRaw(const std::filesystem::path& storeFile, const char* valueSql) {
+    PreferenceStore(storeFile).SetInt("created", 1);
+    sqlite3* database = nullptr;
+    sqlite3_open(storeFile.c_str(), &database);
+    const std::string sql = "INSERT OR REPLACE INTO preferences VALUES('" + kSaveKey + "', " + valueSql + ")";
+    EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+    sqlite3_close(database);
+}
+
+struct UnreadableCase {
+    const char* name;
+    const char* valueSql;  // what another program left under the save key
+    const char* storedHex;
+};
+
+class UnreadableRecordTest : public ::testing::TestWithParam<UnreadableCase> {};
+
+// Restarting must not pile up copies of the same unreadable record: it is kept once,
+// and the repaired record is written back at the first start.
+TEST_P(UnreadableRecordTest, IsKeptOnceAndTheRepairedRecordWrittenAtOnce) {
+    engine::CapturingLogSink log;
+    TempFolder folder;
+    const auto storeFile = folder.File("preferences.sqlite");
+    StoreRaw(storeFile, GetParam().valueSql);
+
+    for (int start = 0; start < 3; ++start) RunGame(storeFile, [](GameSaveController&) {});
+
+    const auto backups = Backups(storeFile);
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_EQ(backups.front().second, GetParam().storedHex);
+    const GameDataJson::ReadResult repaired = GameDataJson::Read(PreferenceStore(storeFile).GetString(kSaveKey));
+    EXPECT_TRUE(repaired.data && repaired.problems.empty()) << repaired.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, UnreadableRecordTest,
+    ::testing::Values(UnreadableCase{"GarbageText", "'garbage {'", "67617262616765207B"},
+                      UnreadableCase{"Blob", "x'7B2200FF'", "7B2200FF"},
+                      UnreadableCase{"Number", "42", "3432"},
+                      UnreadableCase{"DamagedMember", "'{\"SpecialCoin\":\"lots\"}'",
+                                     "7B225370656369616C436F696E223A226C6F7473227D"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The player still sees their progress from a folder that may not be written, and
+// every save says it failed, with the reason, instead of "saved".
+TEST(GameSaveControllerFile, ReadOnlyFolderShowsTheProgressAndFailsEverySave) {
+    engine::test::LimitedFolder folder;
+    const auto storeFile = folder.File("preferences.sqlite");
+    RunGame(storeFile, [](GameSaveController& save) {
+        save.GData().SpecialCoin = 40;
+        ASSERT_TRUE(save.Save());
+    });
+    if (const std::string why = folder.MakeReadOnly(); !why.empty()) GTEST_SKIP() << "no read-only folder: " << why;
+    engine::CapturingLogSink log;
+    std::vector<engine::StoreFault> failures;
+    const engine::Connection listening =
+        GameSaveController::OnSaveFailed.Subscribe([&failures](engine::StoreFault fault) { failures.push_back(fault); });
+
+    RunGame(storeFile, [](GameSaveController& save) {
+        EXPECT_EQ(save.GData().SpecialCoin, 40);
+        EXPECT_EQ(save.SaveFault(), engine::StoreFault::ReadOnly);
+        EXPECT_FALSE(save.Save()) << "even a save of an unchanged record";
+        save.GData().SpecialCoin = 41;
+        EXPECT_FALSE(save.Save());
+    });
+
+    EXPECT_EQ(failures, (std::vector<engine::StoreFault>{engine::StoreFault::ReadOnly, engine::StoreFault::ReadOnly}));
+    EXPECT_FALSE(log.Contains("保存数据成功"));
+}
+
+TEST(GameSaveControllerFile, FullDiskFailsTheSaveAndTheNextSaveWritesWhenRoomComesBack) {
+    engine::test::LimitedFolder folder;
+    if (const std::string why = folder.WhyNoFixedRoom(); !why.empty()) GTEST_SKIP() << "no small file system: " << why;
+    const auto storeFile = folder.File("preferences.sqlite");
+    engine::CapturingLogSink log;
+    RunGame(storeFile, [&folder](GameSaveController& save) {
+        ASSERT_TRUE(save.Save());
+        folder.FillUp();
+        save.GData().SpecialCoin = 7;
+        for (int i = 0; i < 200; ++i) save.GData().AddOneTimeEvent("event " + std::to_string(i));
+        EXPECT_FALSE(save.Save());
+        EXPECT_EQ(save.SaveFault(), engine::StoreFault::Full);
+        folder.Free();
+        EXPECT_TRUE(save.Save());
+        EXPECT_EQ(save.SaveFault(), engine::StoreFault::None);
+    });
+    RunGame(storeFile, [](GameSaveController& save) { EXPECT_EQ(save.GData().SpecialCoin, 7); });
 }
 
 }  // namespace

@@ -1,0 +1,97 @@
+#include "engine/core/Log.h"
+#include "engine/prefs/PreferenceStore.h"
+
+#include "support/LimitedFolder.h"
+#include "support/TempDirectory.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <string>
+
+namespace engine {
+namespace {
+
+using test::LimitedFolder;
+
+constexpr const char* kFileName = "preferences.sqlite";
+// Larger than the free room left in the folder once it is filled, so it needs new pages.
+const std::string kLargeRecord(64 * 1024, 'r');
+
+// A player whose data folder became read-only (a permission change, a read-only
+// medium) still sees what was saved, and no save pretends to have been kept.
+TEST(PreferenceStoreFaultTest, ReadOnlyFolderIsReadAndEveryWriteFails) {
+    LimitedFolder folder;
+    const std::filesystem::path file = folder.File(kFileName);
+    ASSERT_TRUE(PreferenceStore(file).SetString("record", "saved before"));
+    if (const std::string why = folder.MakeReadOnly(); !why.empty()) GTEST_SKIP() << "no read-only folder: " << why;
+    CapturingLogSink log;
+
+    PreferenceStore store(file);
+
+    EXPECT_EQ(store.GetOrigin(), PreferenceStore::Origin::ReadOnly);
+    EXPECT_EQ(store.Fault(), StoreFault::ReadOnly);
+    EXPECT_EQ(store.GetString("record"), "saved before");
+    EXPECT_FALSE(store.SetString("record", "lost"));
+    EXPECT_FALSE(store.Apply(PreferenceBatch().DeleteKey("record")));
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(store.GetString("record"), "saved before");
+    EXPECT_TRUE(log.Contains(LogSeverity::Error, "opened it for reading only"));
+}
+
+// A full disk fails the write and keeps the old value; once room comes back the next
+// write is kept, with no restart.
+TEST(PreferenceStoreFaultTest, FullDiskFailsTheWriteUntilRoomComesBack) {
+    LimitedFolder folder;
+    if (const std::string why = folder.WhyNoFixedRoom(); !why.empty()) GTEST_SKIP() << "no small file system: " << why;
+    const std::filesystem::path file = folder.File(kFileName);
+    PreferenceStore store(file);
+    ASSERT_TRUE(store.SetString("record", "old"));
+    CapturingLogSink log;
+
+    folder.FillUp();
+    const bool writtenWhileFull = store.SetString("record", kLargeRecord);
+    const StoreFault faultWhileFull = store.Fault();
+    folder.Free();
+
+    EXPECT_FALSE(writtenWhileFull);
+    EXPECT_EQ(faultWhileFull, StoreFault::Full);
+    EXPECT_EQ(store.GetString("record"), "old");
+    EXPECT_TRUE(store.SetString("record", kLargeRecord));
+    EXPECT_EQ(store.Fault(), StoreFault::None);
+    EXPECT_EQ(PreferenceStore(file).GetString("record"), kLargeRecord);
+}
+
+// What another program stored under a key (bytes, a number) is copied as it is, so it
+// can be kept aside before the key is replaced.
+TEST(PreferenceStoreFaultTest, CopyKeepsAValueOfAnyTypeAsItIs) {
+    const test::TempDirectory directory;
+    const std::filesystem::path file = directory.File(kFileName);
+    PreferenceStore(file).SetInt("created", 1);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "INSERT INTO preferences VALUES('blob', x'00FF10'), ('number', 42)", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(other);
+
+    PreferenceStore store(file);
+    EXPECT_FALSE(store.HoldsString("blob"));
+    EXPECT_FALSE(store.HoldsString("number"));
+    ASSERT_TRUE(store.Apply(PreferenceBatch().Copy("blob", "kept blob").Copy("number", "kept number").SetString(
+        "blob", "replaced")));
+
+    EXPECT_EQ(store.GetInt("kept number"), 42);
+    EXPECT_TRUE(store.HasKey("kept blob"));
+    EXPECT_EQ(store.GetString("blob"), "replaced");
+    sqlite3_open(file.c_str(), &other);
+    sqlite3_stmt* query = nullptr;
+    sqlite3_prepare_v2(other, "SELECT hex(value) FROM preferences WHERE key = 'kept blob'", -1, &query, nullptr);
+    ASSERT_EQ(sqlite3_step(query), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(query, 0)), "00FF10");
+    sqlite3_finalize(query);
+    sqlite3_close(other);
+}
+
+}  // namespace
+}  // namespace engine
