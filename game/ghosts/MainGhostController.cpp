@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -36,7 +35,6 @@ namespace {
 constexpr std::string_view kFootstepsSound = "鬼脚步";
 constexpr std::string_view kMissEffect = "Miss";
 constexpr engine::Vector3 kMissOffset{0.0f, 1.0f, 0.0f};
-constexpr int kMissSeconds = 1;
 constexpr float kOneSecond = 1.0f;
 constexpr float kRunAnimationSpeed = 2.0f;
 constexpr float kRecoverFractionPerSecond = 0.2f;
@@ -132,9 +130,10 @@ void MainGhostController::MakeActive(const std::vector<RoomController*>& rooms, 
     gameObject().SetActive(true);
 }
 
+// Every look moves by its anchor, skeletal ones too: placing a skeletal look at the anchor's
+// point would shift it by the anchor's offset at every step.
 void MainGhostController::SetBornPos(engine::Vector3 pos) {
-    // A skeletal look moves by its root; the others by their anchor.
-    transform().SetPosition(mSkeletonAnime ? pos : pos + moveTarget2CenterVec);
+    transform().SetPosition(pos + moveTarget2CenterVec);
 }
 
 void MainGhostController::FetchGhostInfo() {
@@ -186,7 +185,7 @@ void MainGhostController::FixedUpdate() {
 }
 
 void MainGhostController::PlaceAnchorAt(engine::Vector3 anchor) {
-    transform().SetPosition(mSkeletonAnime ? anchor : anchor + moveTarget2CenterVec);
+    transform().SetPosition(anchor + moveTarget2CenterVec);
     const engine::Vector3 at = transform().position();
     // An observer may unregister while told.
     const std::vector<IObserveTrans*> observers = mTargetObserveLsit;
@@ -354,7 +353,7 @@ bool MainGhostController::Rolls(float chance) {
 
 void MainGhostController::ShowMiss() {
     if (GameEffController* effects = GameEffController::Instance())
-        effects->PlayStaticEff(kMissEffect, transform().position() + kMissOffset, kMissSeconds);
+        effects->PlayFollowEff(transform(), kMissEffect, kMissOffset);
 }
 
 void MainGhostController::OnHurt(RoomController* hurtingRoom, float hurt) {
