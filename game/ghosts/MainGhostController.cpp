@@ -230,12 +230,6 @@ void MainGhostController::DropInvalidTargets() {
     });
 }
 
-IGhostTarget* MainGhostController::FirstTarget() const {
-    for (const engine::Handle<engine::Component>& handle : mGhostTargetList)
-        if (auto* target = dynamic_cast<IGhostTarget*>(handle.Get())) return target;
-    return nullptr;
-}
-
 void MainGhostController::FetchGhostTarget() {
     if (!mGhostTargetList.empty() && !isRunningAttack) {
         StartAttack();
@@ -268,10 +262,27 @@ void MainGhostController::EndAttack() {
     }
 }
 
-bool MainGhostController::IsInsideBrokenRoom() const {
-    const RoomController* room = targetRoom.Get();
-    const RoomPropsObj* door = room ? room->DoorObj() : nullptr;
-    return isInRoom && room && (!door || door->IsDeath());
+// Only what can be struck now counts: a prop behind a standing door does not hold the ghost
+// away from the door in front of it.
+bool MainGhostController::CanStrike(const IGhostTarget& target) const {
+    if (dynamic_cast<const BaseCharactor*>(&target)) return true;
+    const auto* prop = dynamic_cast<const RoomPropsObj*>(&target);
+    const RoomController* room = prop ? prop->AttachRoom() : nullptr;
+    if (!room || prop->IsDeath()) return false;
+    return prop == room->DoorObj() || (isInRoom && IsBroken(*room));
+}
+
+bool MainGhostController::IsBroken(const RoomController& room) {
+    const RoomPropsObj* door = room.DoorObj();
+    return !door || door->IsDeath();
+}
+
+IGhostTarget* MainGhostController::NextTarget() const {
+    for (const engine::Handle<engine::Component>& handle : mGhostTargetList) {
+        auto* target = dynamic_cast<IGhostTarget*>(handle.Get());
+        if (target && target->IsValid() && CanStrike(*target)) return target;
+    }
+    return nullptr;
 }
 
 engine::Routine MainGhostController::StartAttackRoutine() {
@@ -279,8 +290,12 @@ engine::Routine MainGhostController::StartAttackRoutine() {
     co_yield engine::Wait::NextFrame();
     while (true) {
         DropInvalidTargets();
-        IGhostTarget* target = FirstTarget();
-        if (!target) break;
+        if (mGhostTargetList.empty()) break;
+        IGhostTarget* target = NextTarget();
+        if (!target) {
+            co_yield engine::Wait::NextFrame();  // nothing to strike from here yet
+            continue;
+        }
         if (auto* survivor = dynamic_cast<BaseCharactor*>(target)) {
             KillMan(*survivor);
             std::erase(mGhostTargetList, engine::Handle<engine::Component>(survivor));
@@ -288,20 +303,16 @@ engine::Routine MainGhostController::StartAttackRoutine() {
             continue;
         }
         auto* prop = dynamic_cast<RoomPropsObj*>(target);
-        RoomController* room = prop ? prop->AttachRoom() : nullptr;
-        if (!prop || !room || prop->IsDeath()) break;
+        RoomController* room = prop->AttachRoom();
         targetRoom = room;
         if (prop == room->DoorObj()) {
             const engine::Handle<RoomPropsObj> door(prop);
             co_yield StrikeDoor(door);
-            if (!door || door->IsDeath()) break;
             co_yield engine::Wait::NextFrame();
-        } else if (IsInsideBrokenRoom()) {
+        } else {
             StrikeRoomProp(*prop);
             if (isDeath || !isRunningAttack) co_return;
             for (int frame = 0; frame < kRoomPropStrikeFrames; ++frame) co_yield engine::Wait::NextFrame();
-        } else {
-            co_yield engine::Wait::NextFrame();  // a prop out of reach of a blow: nothing to do
         }
     }
     EndAttack();
