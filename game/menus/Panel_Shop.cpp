@@ -46,12 +46,18 @@ void Panel_Shop::OnInit() {
     }
     PopupButton::Bind(*this, closeBtn.Get(), framework::QirMusicDefine::CloseWindow, [this] { OnClickCloseBtn(); });
     GameResponse::OnUserCoinChange.Subscribe(*this, [this](int special, int ghost) { OnUserCoinChange(special, ghost); });
-    const GameData* save = MenuServices::SaveData();
-    OnUserCoinChange(save ? save->SpecialCoin : 0, save ? save->GhostCoin : 0);
+    ShowSavedCoins();
 }
 
 void Panel_Shop::OnBeforeShow(const framework::Qir_WindowParamPtr&) {
+    ShowSavedCoins();
     SetDefaultBuildUIState();
+}
+
+// Also on every showing: not every change of the balance is announced.
+void Panel_Shop::ShowSavedCoins() {
+    const GameData* save = MenuServices::SaveData();
+    OnUserCoinChange(save ? save->SpecialCoin : 0, save ? save->GhostCoin : 0);
 }
 
 void Panel_Shop::SetDefaultBuildUIState() {

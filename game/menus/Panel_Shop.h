@@ -50,6 +50,8 @@ protected:
     void OnBeforeShow(const framework::Qir_WindowParamPtr& showData) override;
 
 private:
+    void ShowSavedCoins();
+
     engine::Handle<engine::Text> specialCoinText;
     engine::Handle<engine::Button> closeBtn;
     std::vector<engine::Handle<ImgStateCtr>> mTopBtnList;
