@@ -42,6 +42,10 @@ void Button::OnPointerUp(PointerEventData&) {
 }
 
 void Button::OnPointerClick(PointerEventData&) {
+    Press();
+}
+
+void Button::Press() {
     if (!isActiveAndEnabled() || !IsInteractable())
         return;
     m_onClick.Raise();

@@ -40,6 +40,9 @@ public:
     Graphic* targetGraphic() const;
     void SetTargetGraphic(Graphic* graphic);
     State state() const;
+    // A press that comes from a key or a gamepad rather than a pointer: clicks as a pointer
+    // released over it does, and only when a pointer's click would.
+    void Press();
 
     void OnPointerDown(PointerEventData& event) override;
     void OnPointerUp(PointerEventData& event) override;

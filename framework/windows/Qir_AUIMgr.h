@@ -16,6 +16,7 @@
 #include "framework/windows/Qir_WindowParam.h"
 #include "framework/windows/UIWindowType.h"
 #include "framework/windows/WindowDictionary.h"
+#include "framework/windows/WindowFocus.h"
 
 namespace engine {
 class RectTransform;
@@ -117,8 +118,11 @@ public:
     WindowEvent& onWindowHideImmediate() { return m_onWindowHideImmediate; }
     WindowEvent& onWindowDestroyImmediate() { return m_onWindowDestroyImmediate; }
 
+    // The top window's keyboard and gamepad focus.
+    const WindowFocus& focus() const { return m_focus; }
+
 protected:
-    // Every frame the top window reads the back key.
+    // Every frame the top window reads the back key and its focus keys.
     void Update() override;
     void OnDestroy() override;
 
@@ -173,6 +177,7 @@ private:
     WindowEvent m_onWindowDestroyImmediate;
     bool m_CheckTopWindowFlag = true;
     engine::Handle<Qir_AWindow> m_TopWindowCache;
+    WindowFocus m_focus;
 };
 
 }  // namespace framework

@@ -6,7 +6,9 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/input/Input.h"
 #include "engine/resources/Instantiator.h"
 #include "engine/resources/Template.h"
 #include "engine/routines/Wait.h"
@@ -264,7 +266,9 @@ Qir_AWindow* Qir_AUIMgr<T>::GetCurrentTopWindow() {
 
 template <class T>
 void Qir_AUIMgr<T>::Update() {
-    if (Qir_AWindow* top = GetCurrentTopWindow()) top->InputKeyUpdate();
+    Qir_AWindow* top = GetCurrentTopWindow();
+    m_focus.Update(top, engine::Input::Of(this->engine()), this->engine().time().unscaledDeltaTime());
+    if (top) top->InputKeyUpdate();
 }
 
 template <class T>

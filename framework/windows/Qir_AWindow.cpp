@@ -22,6 +22,7 @@
 #include "framework/windows/Qir_IWindowListener.h"
 #include "framework/windows/Qir_WindowCloseControl.h"
 #include "framework/windows/UIManager.h"
+#include "framework/windows/WindowFocus.h"
 
 namespace framework {
 namespace {
@@ -85,6 +86,18 @@ Qir_UIPoolHandle& Qir_AWindow::PoolSet() {
     return *_poolSet;
 }
 
+engine::Button* Qir_AWindow::MainActionButton() const {
+    return WindowFocus::LargestButton(*this);
+}
+
+engine::Button* Qir_AWindow::focusedButton() const {
+    return m_focusedButton.Get();
+}
+
+void Qir_AWindow::SetFocusedButton(engine::Button* button) {
+    m_focusedButton = button;
+}
+
 bool Qir_AWindow::IsOnSpecialEffectLayer() const {
     return m_WindowProperty.windowType == UIWindowType::SpecialEffect;
 }
@@ -141,6 +154,7 @@ void Qir_AWindow::ForEachListener(const std::function<void(Qir_IWindowListener&)
 
 void Qir_AWindow::BeforeShow(const Qir_WindowParamPtr& showData) {
     ++m_sequence;
+    m_focusedButton.Reset();  // each showing starts on the main action
     OnBeforeShow(showData);
     ForEachListener([&](Qir_IWindowListener& listener) { listener.OnWindowBeforeShow(showData); });
     m_IsShown = true;

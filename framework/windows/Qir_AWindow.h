@@ -11,6 +11,7 @@
 #include "framework/windows/UIWindowProperty.h"
 
 namespace engine {
+class Button;
 class Graphic;
 class RectTransform;
 }  // namespace engine
@@ -57,6 +58,12 @@ public:
     // whether it did.
     bool OpeniPhoneX(engine::RectTransform& canvas);
     bool IsOnSpecialEffectLayer() const override;
+    // Where the keyboard and gamepad focus starts when the window shows: its largest button
+    // unless the window names another.
+    virtual engine::Button* MainActionButton() const;
+    // The button the focus is on; null until a key or the pad looks for it.
+    engine::Button* focusedButton() const;
+    void SetFocusedButton(engine::Button* button);
 
     // Driven by the manager.
     void Init();
@@ -134,6 +141,7 @@ private:
     // Counts show and hide sequences, so a late animation callback can tell that the
     // window was hidden or shown again since it began.
     uint64_t m_sequence = 0;
+    engine::Handle<engine::Button> m_focusedButton;
 };
 
 }  // namespace framework

@@ -16,6 +16,9 @@ struct UIWindowProperty {
     bool dontDestroy = false;
     // The window may be the top window, which receives the back key.
     bool allowBecomeTopWindow = true;
+    // The arrows, the d-pad and the stick move a focus between the window's buttons (see
+    // WindowFocus); false for a screen where they steer the player instead.
+    bool navigatesByKeys = true;
 };
 
 }  // namespace framework

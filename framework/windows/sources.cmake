@@ -6,4 +6,5 @@ list(APPEND HV_FRAMEWORK_SOURCES
   windows/UiComponentTypes.cpp
   windows/WindowBgMask.cpp
   windows/WindowDepth.cpp
-  windows/WindowDictionary.cpp)
+  windows/WindowDictionary.cpp
+  windows/WindowFocus.cpp)

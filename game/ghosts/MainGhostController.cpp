@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -35,6 +36,7 @@ namespace {
 constexpr std::string_view kFootstepsSound = "鬼脚步";
 constexpr std::string_view kMissEffect = "Miss";
 constexpr engine::Vector3 kMissOffset{0.0f, 1.0f, 0.0f};
+constexpr int kMissSeconds = 1;
 constexpr float kOneSecond = 1.0f;
 constexpr float kRunAnimationSpeed = 2.0f;
 constexpr float kRecoverFractionPerSecond = 0.2f;
@@ -130,10 +132,9 @@ void MainGhostController::MakeActive(const std::vector<RoomController*>& rooms, 
     gameObject().SetActive(true);
 }
 
-// Every look moves by its anchor, skeletal ones too: placing a skeletal look at the anchor's
-// point would shift it by the anchor's offset at every step.
 void MainGhostController::SetBornPos(engine::Vector3 pos) {
-    transform().SetPosition(pos + moveTarget2CenterVec);
+    // A skeletal look moves by its root; the others by their anchor.
+    transform().SetPosition(mSkeletonAnime ? pos : pos + moveTarget2CenterVec);
 }
 
 void MainGhostController::FetchGhostInfo() {
@@ -185,7 +186,7 @@ void MainGhostController::FixedUpdate() {
 }
 
 void MainGhostController::PlaceAnchorAt(engine::Vector3 anchor) {
-    transform().SetPosition(anchor + moveTarget2CenterVec);
+    transform().SetPosition(mSkeletonAnime ? anchor : anchor + moveTarget2CenterVec);
     const engine::Vector3 at = transform().position();
     // An observer may unregister while told.
     const std::vector<IObserveTrans*> observers = mTargetObserveLsit;
@@ -230,6 +231,12 @@ void MainGhostController::DropInvalidTargets() {
     });
 }
 
+IGhostTarget* MainGhostController::FirstTarget() const {
+    for (const engine::Handle<engine::Component>& handle : mGhostTargetList)
+        if (auto* target = dynamic_cast<IGhostTarget*>(handle.Get())) return target;
+    return nullptr;
+}
+
 void MainGhostController::FetchGhostTarget() {
     if (!mGhostTargetList.empty() && !isRunningAttack) {
         StartAttack();
@@ -262,27 +269,10 @@ void MainGhostController::EndAttack() {
     }
 }
 
-// Only what can be struck now counts: a prop behind a standing door does not hold the ghost
-// away from the door in front of it.
-bool MainGhostController::CanStrike(const IGhostTarget& target) const {
-    if (dynamic_cast<const BaseCharactor*>(&target)) return true;
-    const auto* prop = dynamic_cast<const RoomPropsObj*>(&target);
-    const RoomController* room = prop ? prop->AttachRoom() : nullptr;
-    if (!room || prop->IsDeath()) return false;
-    return prop == room->DoorObj() || (isInRoom && IsBroken(*room));
-}
-
-bool MainGhostController::IsBroken(const RoomController& room) {
-    const RoomPropsObj* door = room.DoorObj();
-    return !door || door->IsDeath();
-}
-
-IGhostTarget* MainGhostController::NextTarget() const {
-    for (const engine::Handle<engine::Component>& handle : mGhostTargetList) {
-        auto* target = dynamic_cast<IGhostTarget*>(handle.Get());
-        if (target && target->IsValid() && CanStrike(*target)) return target;
-    }
-    return nullptr;
+bool MainGhostController::IsInsideBrokenRoom() const {
+    const RoomController* room = targetRoom.Get();
+    const RoomPropsObj* door = room ? room->DoorObj() : nullptr;
+    return isInRoom && room && (!door || door->IsDeath());
 }
 
 engine::Routine MainGhostController::StartAttackRoutine() {
@@ -290,12 +280,8 @@ engine::Routine MainGhostController::StartAttackRoutine() {
     co_yield engine::Wait::NextFrame();
     while (true) {
         DropInvalidTargets();
-        if (mGhostTargetList.empty()) break;
-        IGhostTarget* target = NextTarget();
-        if (!target) {
-            co_yield engine::Wait::NextFrame();  // nothing to strike from here yet
-            continue;
-        }
+        IGhostTarget* target = FirstTarget();
+        if (!target) break;
         if (auto* survivor = dynamic_cast<BaseCharactor*>(target)) {
             KillMan(*survivor);
             std::erase(mGhostTargetList, engine::Handle<engine::Component>(survivor));
@@ -303,16 +289,20 @@ engine::Routine MainGhostController::StartAttackRoutine() {
             continue;
         }
         auto* prop = dynamic_cast<RoomPropsObj*>(target);
-        RoomController* room = prop->AttachRoom();
+        RoomController* room = prop ? prop->AttachRoom() : nullptr;
+        if (!prop || !room || prop->IsDeath()) break;
         targetRoom = room;
         if (prop == room->DoorObj()) {
             const engine::Handle<RoomPropsObj> door(prop);
             co_yield StrikeDoor(door);
+            if (!door || door->IsDeath()) break;
             co_yield engine::Wait::NextFrame();
-        } else {
+        } else if (IsInsideBrokenRoom()) {
             StrikeRoomProp(*prop);
             if (isDeath || !isRunningAttack) co_return;
             for (int frame = 0; frame < kRoomPropStrikeFrames; ++frame) co_yield engine::Wait::NextFrame();
+        } else {
+            co_yield engine::Wait::NextFrame();  // a prop out of reach of a blow: nothing to do
         }
     }
     EndAttack();
@@ -364,7 +354,7 @@ bool MainGhostController::Rolls(float chance) {
 
 void MainGhostController::ShowMiss() {
     if (GameEffController* effects = GameEffController::Instance())
-        effects->PlayFollowEff(transform(), kMissEffect, kMissOffset);
+        effects->PlayStaticEff(kMissEffect, transform().position() + kMissOffset, kMissSeconds);
 }
 
 void MainGhostController::OnHurt(RoomController* hurtingRoom, float hurt) {

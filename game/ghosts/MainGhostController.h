@@ -144,10 +144,9 @@ private:
     void StopAttack();
     void EndAttack();
     void DropInvalidTargets();
-    IGhostTarget* NextTarget() const;
-    bool CanStrike(const IGhostTarget& target) const;
-    static bool IsBroken(const RoomController& room);
+    IGhostTarget* FirstTarget() const;
     void StrikeRoomProp(RoomPropsObj& prop);
+    bool IsInsideBrokenRoom() const;
     void OfferRevival(RoomController* hurtingRoom);
     void Revive();
     void LogEquipmentChange(const char* action, int slot, const GhostBufferObj& buff) const;

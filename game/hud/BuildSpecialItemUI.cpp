@@ -59,7 +59,7 @@ void BuildSpecialItemUI::OnClickBuy() {
 }
 
 int BuildSpecialItemUI::OwnCount() const {
-    GameSaveController* save = GameSaveController::InstanceNotAutoCreate();
+    GameSaveController* save = GameSaveController::Instance();
     return save ? save->GData().GetTochonologyNumber(PropName) : 0;
 }
 

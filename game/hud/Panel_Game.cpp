@@ -149,6 +149,7 @@ void Panel_Game::Register(engine::ComponentRegistry& registry) {
 
 void Panel_Game::OnInitProperty(framework::UIWindowProperty& property) {
     property.windowType = framework::UIWindowType::Normal;
+    property.navigatesByKeys = false;  // the arrows and the stick walk the survivor
 }
 
 // ---- Set-up ----------------------------------------------------------------------------

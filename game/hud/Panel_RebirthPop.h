@@ -6,7 +6,6 @@
 #include "engine/ui/Button.h"
 #include "game/hud/OfferPopup.h"
 #include "game/match/GameEnums.h"
-#include "game/match/GameMain.h"
 
 namespace engine {
 class ComponentRegistry;
@@ -39,8 +38,7 @@ protected:
 private:
     void Resurrect();
     void ShowPage(CommonEnum::GameMode gameMode);
-    void InstallOffers();
-    GameMain::RevivalOffer OfferFor(CommonEnum::GameMode gameMode);
+    void InstallDoorOffer();
 
     engine::Handle<engine::GameObject> humanPop;
     engine::Handle<engine::GameObject> ghostPop;

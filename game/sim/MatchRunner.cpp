@@ -22,6 +22,8 @@ constexpr const char* kPlayerName = "You";
 constexpr const char* kStudentName = "Student";
 constexpr const char* kHunterName = "Hunter";
 constexpr int kEndlessGhostId = 0;
+// Ghost mode: the player's ghost takes the first place and the computer's ghost the next.
+constexpr int kComputerGhostId = 1;
 
 template <class Looks>
 int LookFor(const Looks& looks, int place) {
@@ -114,7 +116,8 @@ bool MatchRunner::Prepare(SimMode mode, int stage, std::string& error) {
             break;
         }
         case SimMode::Ghost:
-            AddGhost(kEndlessGhostId, 0, true);
+            AddGhost(kEndlessGhostId, 0, true);  // the player's ghost: not built, so it stays idle
+            AddGhost(kComputerGhostId, 1, false);
             break;
     }
     return true;

@@ -88,6 +88,7 @@ set(ATLAS_SPRITES
   buff_speed_3.svg
   buff_speed_4.svg
   buff_speed_5.svg
+  focus_frame.svg
   head_hunter1.svg
   head_hunter2.svg
   head_hunter3.svg

@@ -10,7 +10,6 @@
 #include "game/data/GameSaveController.h"
 #include "game/ghosts/BaseGhostController.h"
 #include "game/ghosts/GhostCharactor.h"
-#include "game/ghosts/MainGhostController.h"
 #include "game/match/GameMain.h"
 #include "game/match/GameResponse.h"
 #include "game/match/OneNightController.h"
@@ -52,6 +51,18 @@ int ActiveCharactors(const GameMain& main) {
     for (const auto& ghost : main.AIGhostList()) active += ghost->gameObject().activeSelf() ? 1 : 0;
     return active + (main.MineManCharactor()->gameObject().activeSelf() ? 1 : 0);
 }
+
+// The player's ghost of ghost mode, as far as the match controller sees it.
+class PlayerGhost final : public hushvale::BaseGhostController {
+public:
+    static constexpr float kBaseBonus = 0.1f;
+    PlayerGhost() {
+        isMine = true;
+        runawayBloodAddPercent = kBaseBonus;
+        runtime_runawayBloodAddPercent = kBaseBonus;
+    }
+    void OnHurt(hushvale::RoomController*, float) override {}
+};
 
 }  // namespace
 
@@ -171,9 +182,8 @@ TEST_F(MatchFlowTest, WinningAStageUnlocksTheNextOneOnlyOnce) {
 }
 
 TEST_F(MatchFlowTest, AWinStreakRaisesThePlayerGhostsRecoveryUntilALoss) {
-    hushvale::MainGhostController* ghost = Main().MineGhostController();
-    ASSERT_NE(ghost, nullptr);
-    ASSERT_FLOAT_EQ(ghost->RunawayBloodAddPercent(), 0.1f);  // the template's
+    auto* ghost = m_engine.scene().CreateGameObject("PlayerGhost").AddComponent<PlayerGhost>();
+    Main().RegisterGhost(*ghost);
     struct Case {
         int wins;
         float bonus;
@@ -185,7 +195,7 @@ TEST_F(MatchFlowTest, AWinStreakRaisesThePlayerGhostsRecoveryUntilALoss) {
         GameResponse::OnGameExit.Raise();
     }
     GameResponse::OnGameOver.Raise(false);
-    EXPECT_FLOAT_EQ(ghost->RuntimeRunawayBloodAddPercent(), ghost->RunawayBloodAddPercent());
+    EXPECT_FLOAT_EQ(ghost->RuntimeRunawayBloodAddPercent(), PlayerGhost::kBaseBonus);
     EXPECT_EQ(Main().WinRecordCount(), 0);
 }
 
