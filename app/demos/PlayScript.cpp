@@ -54,6 +54,10 @@ bool PlayScript::OpenLobby() {
     return m_driver.ClickUi("Panel_Main/Safe/EndlessBtn") && Shown("Panel_Match");
 }
 
+bool PlayScript::OpenWindow(std::string_view button, std::string_view window) {
+    return m_driver.ClickUi(button) && m_driver.RunUntil([window] { return Shown(window); }, kWindowSeconds);
+}
+
 bool PlayScript::StartQuickMatch() {
     if (!Shown("Panel_Match") && !OpenLobby()) return false;
     if (!m_driver.ClickUi("Panel_Match/MatchRoot/ReadyBtn")) return false;

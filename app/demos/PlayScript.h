@@ -31,6 +31,8 @@ public:
     // Taps the first look card that is locked behind an advertisement and watches it.
     bool UnlockALook();
     bool OpenLobby();
+    // Presses a button ("Panel_Main/Safe/ShopBtn") and waits for the window it opens.
+    bool OpenWindow(std::string_view button, std::string_view window);
     bool StartQuickMatch();
     // Walks to the nearest free bed and lies down; another room when that one is taken.
     RoomController* TakeARoom();

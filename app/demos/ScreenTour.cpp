@@ -19,8 +19,26 @@ namespace {
 constexpr std::string_view kLobby = "lobby";
 constexpr std::string_view kBuild = "build";
 constexpr std::string_view kFinish = "finish";
-constexpr std::array kStops{kLobby, kBuild, kFinish};
+constexpr std::string_view kStages = "stages";
+constexpr std::string_view kWorkshop = "workshop";
+constexpr std::string_view kPets = "pets";
+constexpr std::string_view kLifeStory = "lifestory";
+constexpr std::array kStops{kLobby, kBuild, kFinish, kStages, kWorkshop, kPets, kLifeStory};
 constexpr double kLobbyFillSeconds = 6.0;
+constexpr double kSettleSeconds = 1.0;
+
+// The windows the main menu opens, with the button that opens each.
+struct MenuStop {
+    std::string_view stop;
+    std::string_view button;
+    std::string_view window;
+};
+constexpr std::array kMenuStops{
+    MenuStop{kStages, "Panel_Main/Safe/StageBtn", "Panel_Stage"},
+    MenuStop{kWorkshop, "Panel_Main/Safe/ShopBtn", "Panel_Shop"},
+    MenuStop{kPets, "Panel_Main/Safe/ShopBtn", "Panel_Shop"},
+    MenuStop{kLifeStory, "Panel_Main/Safe/LifeStoryBtn", "Panel_LifeStory"},
+};
 
 bool Stuck(std::string_view stop, const char* step) {
     std::fprintf(stderr, "hushvale: the %.*s tour got stuck at: %s\n", static_cast<int>(stop.size()),
@@ -45,6 +63,13 @@ bool ScreenTour::Reach(engine::Engine& engine, std::string_view stop) {
     PlayDriver driver(engine);
     PlayScript script(driver);
     if (!script.WaitForBoot()) return Stuck(stop, "the boot");
+    for (const MenuStop& menuStop : kMenuStops) {
+        if (menuStop.stop != stop) continue;
+        if (!script.OpenWindow(menuStop.button, menuStop.window)) return Stuck(stop, "its window");
+        if (stop == kPets && !driver.ClickUi("Panel_Shop/Panel/Tabs/Pets")) return Stuck(stop, "the pets tab");
+        driver.Seconds(kSettleSeconds);
+        return true;
+    }
     if (!script.OpenLobby()) return Stuck(stop, "the lobby");
     if (stop == kLobby) {
         driver.Seconds(kLobbyFillSeconds);

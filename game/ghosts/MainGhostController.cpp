@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -36,7 +35,6 @@ namespace {
 constexpr std::string_view kFootstepsSound = "鬼脚步";
 constexpr std::string_view kMissEffect = "Miss";
 constexpr engine::Vector3 kMissOffset{0.0f, 1.0f, 0.0f};
-constexpr int kMissSeconds = 1;
 constexpr float kOneSecond = 1.0f;
 constexpr float kRunAnimationSpeed = 2.0f;
 constexpr float kRecoverFractionPerSecond = 0.2f;
@@ -132,9 +130,10 @@ void MainGhostController::MakeActive(const std::vector<RoomController*>& rooms, 
     gameObject().SetActive(true);
 }
 
+// Every look moves by its anchor, skeletal ones too: placing a skeletal look at the anchor's
+// point would shift it by the anchor's offset at every step.
 void MainGhostController::SetBornPos(engine::Vector3 pos) {
-    // A skeletal look moves by its root; the others by their anchor.
-    transform().SetPosition(mSkeletonAnime ? pos : pos + moveTarget2CenterVec);
+    transform().SetPosition(pos + moveTarget2CenterVec);
 }
 
 void MainGhostController::FetchGhostInfo() {
@@ -186,7 +185,7 @@ void MainGhostController::FixedUpdate() {
 }
 
 void MainGhostController::PlaceAnchorAt(engine::Vector3 anchor) {
-    transform().SetPosition(mSkeletonAnime ? anchor : anchor + moveTarget2CenterVec);
+    transform().SetPosition(anchor + moveTarget2CenterVec);
     const engine::Vector3 at = transform().position();
     // An observer may unregister while told.
     const std::vector<IObserveTrans*> observers = mTargetObserveLsit;
@@ -231,12 +230,6 @@ void MainGhostController::DropInvalidTargets() {
     });
 }
 
-IGhostTarget* MainGhostController::FirstTarget() const {
-    for (const engine::Handle<engine::Component>& handle : mGhostTargetList)
-        if (auto* target = dynamic_cast<IGhostTarget*>(handle.Get())) return target;
-    return nullptr;
-}
-
 void MainGhostController::FetchGhostTarget() {
     if (!mGhostTargetList.empty() && !isRunningAttack) {
         StartAttack();
@@ -269,10 +262,27 @@ void MainGhostController::EndAttack() {
     }
 }
 
-bool MainGhostController::IsInsideBrokenRoom() const {
-    const RoomController* room = targetRoom.Get();
-    const RoomPropsObj* door = room ? room->DoorObj() : nullptr;
-    return isInRoom && room && (!door || door->IsDeath());
+// Only what can be struck now counts: a prop behind a standing door does not hold the ghost
+// away from the door in front of it.
+bool MainGhostController::CanStrike(const IGhostTarget& target) const {
+    if (dynamic_cast<const BaseCharactor*>(&target)) return true;
+    const auto* prop = dynamic_cast<const RoomPropsObj*>(&target);
+    const RoomController* room = prop ? prop->AttachRoom() : nullptr;
+    if (!room || prop->IsDeath()) return false;
+    return prop == room->DoorObj() || (isInRoom && IsBroken(*room));
+}
+
+bool MainGhostController::IsBroken(const RoomController& room) {
+    const RoomPropsObj* door = room.DoorObj();
+    return !door || door->IsDeath();
+}
+
+IGhostTarget* MainGhostController::NextTarget() const {
+    for (const engine::Handle<engine::Component>& handle : mGhostTargetList) {
+        auto* target = dynamic_cast<IGhostTarget*>(handle.Get());
+        if (target && target->IsValid() && CanStrike(*target)) return target;
+    }
+    return nullptr;
 }
 
 engine::Routine MainGhostController::StartAttackRoutine() {
@@ -280,8 +290,12 @@ engine::Routine MainGhostController::StartAttackRoutine() {
     co_yield engine::Wait::NextFrame();
     while (true) {
         DropInvalidTargets();
-        IGhostTarget* target = FirstTarget();
-        if (!target) break;
+        if (mGhostTargetList.empty()) break;
+        IGhostTarget* target = NextTarget();
+        if (!target) {
+            co_yield engine::Wait::NextFrame();  // nothing to strike from here yet
+            continue;
+        }
         if (auto* survivor = dynamic_cast<BaseCharactor*>(target)) {
             KillMan(*survivor);
             std::erase(mGhostTargetList, engine::Handle<engine::Component>(survivor));
@@ -289,20 +303,16 @@ engine::Routine MainGhostController::StartAttackRoutine() {
             continue;
         }
         auto* prop = dynamic_cast<RoomPropsObj*>(target);
-        RoomController* room = prop ? prop->AttachRoom() : nullptr;
-        if (!prop || !room || prop->IsDeath()) break;
+        RoomController* room = prop->AttachRoom();
         targetRoom = room;
         if (prop == room->DoorObj()) {
             const engine::Handle<RoomPropsObj> door(prop);
             co_yield StrikeDoor(door);
-            if (!door || door->IsDeath()) break;
             co_yield engine::Wait::NextFrame();
-        } else if (IsInsideBrokenRoom()) {
+        } else {
             StrikeRoomProp(*prop);
             if (isDeath || !isRunningAttack) co_return;
             for (int frame = 0; frame < kRoomPropStrikeFrames; ++frame) co_yield engine::Wait::NextFrame();
-        } else {
-            co_yield engine::Wait::NextFrame();  // a prop out of reach of a blow: nothing to do
         }
     }
     EndAttack();
@@ -354,7 +364,7 @@ bool MainGhostController::Rolls(float chance) {
 
 void MainGhostController::ShowMiss() {
     if (GameEffController* effects = GameEffController::Instance())
-        effects->PlayStaticEff(kMissEffect, transform().position() + kMissOffset, kMissSeconds);
+        effects->PlayFollowEff(transform(), kMissEffect, kMissOffset);
 }
 
 void MainGhostController::OnHurt(RoomController* hurtingRoom, float hurt) {

@@ -144,9 +144,10 @@ private:
     void StopAttack();
     void EndAttack();
     void DropInvalidTargets();
-    IGhostTarget* FirstTarget() const;
+    IGhostTarget* NextTarget() const;
+    bool CanStrike(const IGhostTarget& target) const;
+    static bool IsBroken(const RoomController& room);
     void StrikeRoomProp(RoomPropsObj& prop);
-    bool IsInsideBrokenRoom() const;
     void OfferRevival(RoomController* hurtingRoom);
     void Revive();
     void LogEquipmentChange(const char* action, int slot, const GhostBufferObj& buff) const;

@@ -59,7 +59,7 @@ void BuildSpecialItemUI::OnClickBuy() {
 }
 
 int BuildSpecialItemUI::OwnCount() const {
-    GameSaveController* save = GameSaveController::Instance();
+    GameSaveController* save = GameSaveController::InstanceNotAutoCreate();
     return save ? save->GData().GetTochonologyNumber(PropName) : 0;
 }
 

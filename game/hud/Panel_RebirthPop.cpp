@@ -40,19 +40,23 @@ void Panel_RebirthPop::OnInit() {
     PopupButton::Bind(*this, cancel_door.Get(), kCancelSound, [this] { Cancel(); });
     PopupButton::Bind(*this, cancel_ghost.Get(), kCancelSound, [this] { Cancel(); });
     GameResponse::OnBeforeStartGame.Subscribe(*this, [this] { rebrithTimer = 0; });
-    InstallDoorOffer();
+    InstallOffers();
 }
 
-// The player's door asks the match for its revival; the match asks this popup.
-void Panel_RebirthPop::InstallDoorOffer() {
+// The player's door and the player's ghost ask the match for their revival; the match asks this popup.
+void Panel_RebirthPop::InstallOffers() {
+    GameMain::Instance()->SetDoorRevivalOffer(OfferFor(CommonEnum::GameMode::Human));
+    GameMain::Instance()->SetGhostRevivalOffer(OfferFor(CommonEnum::GameMode::Ghost));
+}
+
+GameMain::RevivalOffer Panel_RebirthPop::OfferFor(CommonEnum::GameMode gameMode) {
     const engine::Handle<Panel_RebirthPop> self(this);
-    GameMain::Instance()->SetDoorRevivalOffer(
-        [self](std::function<void()> onCancel, std::function<void()> onFinish) {
-            if (Panel_RebirthPop* popup = self.Get())
-                popup->SetData(CommonEnum::GameMode::Human, std::move(onCancel), std::move(onFinish));
-            else if (onCancel)
-                onCancel();
-        });
+    return [self, gameMode](std::function<void()> onCancel, std::function<void()> onFinish) {
+        if (Panel_RebirthPop* popup = self.Get())
+            popup->SetData(gameMode, std::move(onCancel), std::move(onFinish));
+        else if (onCancel)
+            onCancel();
+    };
 }
 
 void Panel_RebirthPop::SetData(CommonEnum::GameMode gameMode, std::function<void()> cancel,

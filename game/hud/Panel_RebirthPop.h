@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "game/hud/OfferPopup.h"
 #include "game/match/GameEnums.h"
+#include "game/match/GameMain.h"
 
 namespace engine {
 class ComponentRegistry;
@@ -38,7 +39,8 @@ protected:
 private:
     void Resurrect();
     void ShowPage(CommonEnum::GameMode gameMode);
-    void InstallDoorOffer();
+    void InstallOffers();
+    GameMain::RevivalOffer OfferFor(CommonEnum::GameMode gameMode);
 
     engine::Handle<engine::GameObject> humanPop;
     engine::Handle<engine::GameObject> ghostPop;

@@ -6,7 +6,6 @@
 #include "framework/windows/UIManager.h"
 #include "framework/windows/placeholders/Panel_GhostProp.h"
 #include "framework/windows/placeholders/Panel_GhostSkill.h"
-#include "framework/windows/placeholders/Panel_Shop.h"
 #include "game/data/LocalizationText.h"
 #include "game/ghost_screens/Panel_GhostUnLockTip.h"
 #include "game/ghost_screens/Panel_GhostUpgradePop.h"
@@ -19,6 +18,7 @@
 #include "game/menus/Panel_LifeStory.h"
 #include "game/menus/Panel_Main.h"
 #include "game/menus/Panel_Match.h"
+#include "game/menus/Panel_Shop.h"
 #include "game/menus/Panel_Stage.h"
 #include "game/popups/Panel_NetError.h"
 #include "game/popups/Panel_NetLoading.h"
@@ -34,7 +34,6 @@ namespace {
 // A screen joins here by its own class once it replaces its placeholder.
 using framework::Panel_GhostProp;
 using framework::Panel_GhostSkill;
-using framework::Panel_Shop;
 
 template <class... Windows>
 struct WindowList {

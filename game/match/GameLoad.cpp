@@ -16,6 +16,7 @@
 #include "framework/windows/UIManager.h"
 #include "game/data/ConfigController.h"
 #include "game/data/GameSaveController.h"
+#include "game/ghosts/GhostPropController.h"
 #include "game/data/LocalizationMgr.h"
 #include "game/data/ResourceSources.h"
 #include "game/match/BootWindows.h"
@@ -57,6 +58,7 @@ engine::Routine GameLoad::Boot() {
 
 void GameLoad::StartServices() {
     GameSaveController::Instance();
+    GhostPropController::Instance();
     LocalizationMgr::InitData(ResourceSources::Bytes(engine()));
     LocalizationMgr::CheckSystemLanguage();
     GameEffController::Instance();

@@ -19,6 +19,7 @@
 #include "engine/routines/Wait.h"
 #include "game/data/GameSaveController.h"
 #include "game/ghosts/GhostCharactor.h"
+#include "game/ghosts/GhostPropController.h"
 #include "game/ghosts/MainGhostController.h"
 #include "game/match/BootWindows.h"
 #include "game/match/GameResponse.h"
@@ -114,6 +115,12 @@ void GameMain::InitCharactor() {
             RegisterGhost(*controller);
         }
     }
+    if (engine::GameObject* ghost = CloneCharactor(kMainGhostTemplate, characters.transform())) {
+        if (auto* controller = ghost->GetComponent<MainGhostController>()) {
+            mineGhostCharactor = controller;
+            RegisterGhost(*controller);
+        }
+    }
     if (engine::GameObject* mine = CloneCharactor(kMainCharactorTemplate, characters.transform())) {
         if (auto* survivor = mine->GetComponent<MainCharactorController>()) {
             RegisterSurvivor(*survivor);
@@ -160,6 +167,7 @@ void GameMain::ClearCharactors() {
     m_AICharactorList.clear();
     m_AIGhostList.clear();
     m_mineManCharactor = nullptr;
+    mineGhostCharactor = nullptr;
 }
 
 void GameMain::SetCameraController(CameraController* camera) {
@@ -178,9 +186,10 @@ void GameMain::UpdateCharactorByMatchInfo() {
     }
     size_t nextGhost = 0;
     for (const MatchInfo& info : m_roster.GhostMatchInfoList()) {
-        // The player's own ghost joins with ghost mode; until then its place stays unused.
-        if (!info.IsFill || info.isMine) continue;
-        if (nextGhost < m_AIGhostList.size()) {
+        if (!info.IsFill) continue;
+        if (info.isMine) {
+            if (MainGhostController* mine = MineGhostController()) mine->UpdateMatchInfo(info);
+        } else if (nextGhost < m_AIGhostList.size()) {
             if (GhostCharactor* ghost = m_AIGhostList[nextGhost++].Get()) ghost->UpdateMatchInfo(info);
         }
     }
@@ -375,10 +384,16 @@ engine::Routine GameMain::LoadGame() {
 
 void GameMain::OnAllPlayerBeginGame() {
     if (!mCameraController) mCameraController = scene().FindObjectOfType<CameraController>();
-    BaseCharactor* mine = MineManCharactor();
-    if (CameraController* camera = mCameraController.Get(); camera && mine && IsManControl())
-        camera->UpdateLockViewCharactor(mine->transform());
     UpdateCharactorByMatchInfo();
+    if (CameraController* camera = mCameraController.Get()) {
+        BaseCharactor* mine = MineManCharactor();
+        MainGhostController* ghost = MineGhostController();
+        if (IsManControl() && mine) {
+            camera->UpdateLockViewCharactor(mine->transform());
+        } else if (!IsManControl() && ghost) {
+            camera->UpdateLockViewCharactor(ghost->transform());
+        }
+    }
     GhostBorn();
     CharactorsBorn();
     ShowJoystick(true);
@@ -398,9 +413,23 @@ std::vector<engine::Transform*> GameMain::GhostPoints() const {
     return points;
 }
 
+engine::Transform* GameMain::RandomGhostPoint(const std::vector<engine::Transform*>& points) {
+    return points[static_cast<size_t>(engine().random().Range(0, static_cast<int>(points.size())))];
+}
+
 void GameMain::GhostBorn() {
     const std::vector<engine::Transform*> points = GhostPoints();
     const std::vector<RoomController*> rooms = GetAllRoomController();
+    if (MainGhostController* mine = MineGhostController()) {
+        if (mine->IsValid() && !points.empty()) {
+            const engine::Vector3 born = RandomGhostPoint(points)->position();
+            mine->MakeActive(rooms, born, points);
+            mine->SetBornPos(born);
+            PlaceGhostRecoverZones(points);
+        } else {
+            mine->gameObject().SetActive(false);
+        }
+    }
     for (const auto& handle : m_AIGhostList) {
         GhostCharactor* ghost = handle.Get();
         if (!ghost) continue;
@@ -408,10 +437,22 @@ void GameMain::GhostBorn() {
             ghost->gameObject().SetActive(false);
             continue;
         }
-        engine::Transform* point =
-            points[static_cast<size_t>(engine().random().Range(0, static_cast<int>(points.size())))];
+        engine::Transform* point = RandomGhostPoint(points);
         ghost->gameObject().SetActive(true);
         ghost->MakeActive(rooms, point->position(), points);
+    }
+}
+
+// The player's ghost recovers at the ghost points; the zones go with the level.
+void GameMain::PlaceGhostRecoverZones(const std::vector<engine::Transform*>& points) {
+    const auto zone = engine::Resources::For(engine()).Load<engine::Template>(kGhostRecoverTemplate);
+    if (!zone) {
+        engine::Log::Error("GameMain: no recovery zone template '" + std::string(kGhostRecoverTemplate) + "'");
+        return;
+    }
+    for (engine::Transform* point : points) {
+        if (engine::GameObject* copy = engine::Instantiator::Instantiate(*zone, scene(), {.parent = point}))
+            copy->transform().SetLocalPosition({});
     }
 }
 
@@ -513,8 +554,11 @@ void GameMain::OnGameOver(bool success) {
         if (BaseGhostController* ghost = MineGhost())
             ghost->SetRuntimeRunawayBloodAddPercent(ghost->RunawayBloodAddPercent());
     }
-    // Ghost-mode results come with the player's ghost.
-    if (IsManControl()) CalManGameResult(success);
+    if (IsManControl()) {
+        CalManGameResult(success);
+    } else {
+        CalGhostGameResult(success);
+    }
     OnGameClear();
     BootWindows::Hide("Panel_Game");
     BootWindows::Show("Panel_Finish");
@@ -539,6 +583,17 @@ void GameMain::CalManGameResult(bool success) {
     MatchSettlement::SettleManMatch(record, success);
 }
 
+void GameMain::CalGhostGameResult(bool success) {
+    GhostMatchRecord record;
+    record.elapsedSeconds = engine().time().time() - startGameTime;
+    if (const MainGhostController* ghost = MineGhostController()) {
+        record.killNumber = ghost->KillNumber();
+        record.attack_damageTotal = ghost->AttackDamageTotal();
+        record.hurt_damageTotal = ghost->HurtDamageTotal();
+    }
+    MatchSettlement::SettleGhostMatch(record, success);
+}
+
 void GameMain::OnGameClear() {
     totalBuild = 0;
     isRunningGame = false;
@@ -550,6 +605,7 @@ void GameMain::OnGameClear() {
     ShowJoystick(false);
     engine().time().SetTimeScale(1.0f);
     ResetAllCharactor();
+    if (GhostPropController* props = GhostPropController::InstanceNotAutoCreate()) props->Clear();
 }
 
 void GameMain::ResetAllCharactor() {
@@ -564,6 +620,7 @@ void GameMain::ResetAllCharactor() {
         if (GhostCharactor* ghost = handle.Get()) ghost->Reset();
     }
     if (BaseCharactor* mine = MineManCharactor()) mine->Reset();
+    if (MainGhostController* ghost = MineGhostController()) ghost->Reset();
     if (PetCharactor* follower = pet.Get()) follower->gameObject().SetActive(false);
 }
 

@@ -50,6 +50,7 @@ public:
     static constexpr float kPlacementDelaySeconds = 0.1f;
     static constexpr std::string_view kGhostTemplate = "CharactorPrefab/GhostCharactor";
     static constexpr std::string_view kMainGhostTemplate = "CharactorPrefab/MainGhostCharactor";
+    static constexpr std::string_view kGhostRecoverTemplate = "LevelRes/GhostRecover";
     static constexpr std::string_view kMainCharactorTemplate = "CharactorPrefab/MainCharactor";
     static constexpr std::string_view kAICharactorTemplate = "CharactorPrefab/AICharactor";
 
@@ -155,6 +156,8 @@ private:
     engine::Routine LoadGame();
     void OnAllPlayerBeginGame();
     void GhostBorn();
+    engine::Transform* RandomGhostPoint(const std::vector<engine::Transform*>& points);
+    void PlaceGhostRecoverZones(const std::vector<engine::Transform*>& points);
     void CharactorsBorn();
     void PlaceComputerSurvivors(engine::Vector3 bornPos, int count);
     void StartEarnCoin();
@@ -162,6 +165,7 @@ private:
                                            engine::Handle<RoomController> room);
     void OnGameOver(bool success);
     void CalManGameResult(bool success);
+    void CalGhostGameResult(bool success);
     void OnGameClear();
     void ResetAllCharactor();
     void OnCharactorDeath();

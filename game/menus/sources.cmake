@@ -14,6 +14,11 @@ list(APPEND HV_GAME_SOURCES
   menus/Panel_LifeStory.cpp
   menus/Panel_Main.cpp
   menus/Panel_Match.cpp
+  menus/Panel_Shop.cpp
   menus/Panel_Stage.cpp
+  menus/PetShopItem.cpp
+  menus/PetShopPanel.cpp
+  menus/SpecialShopItem.cpp
+  menus/SpecialShopPanel.cpp
   menus/StageButton.cpp
 )

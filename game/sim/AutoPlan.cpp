@@ -2,25 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/resources/Resources.h"
-#include "engine/resources/TextAsset.h"
+#include "game/sim/PlanJson.h"
 
 namespace hushvale {
 namespace {
 
 using nlohmann::json;
-
-// Each reader answers false with `error` set; `where` names the place in the plan.
-bool ReadPositive(const json& object, const char* key, double& out, std::string& error) {
-    if (!object.contains(key)) return true;
-    const json& value = object[key];
-    if (!value.is_number() || value.get<double>() <= 0.0) {
-        error = std::string(key) + " must be a number above 0";
-        return false;
-    }
-    out = value.get<double>();
-    return true;
-}
 
 bool ReadRepair(const json& plan, AutoPlan& out, std::string& error) {
     if (!plan.contains("repair")) return true;
@@ -29,13 +16,9 @@ bool ReadRepair(const json& plan, AutoPlan& out, std::string& error) {
         error = "repair must be an object";
         return false;
     }
-    if (repair.contains("doorBelow")) {
-        const json& share = repair["doorBelow"];
-        if (!share.is_number() || share.get<double>() < 0.0 || share.get<double>() > 1.0) {
-            error = "repair.doorBelow must be a share from 0 to 1";
-            return false;
-        }
-        out.repairDoorBelow = share.get<float>();
+    if (!PlanJson::ReadShare(repair, "doorBelow", out.repairDoorBelow, error)) {
+        error = "repair." + error;
+        return false;
     }
     if (repair.contains("cooldownSeconds")) {
         const json& cooldown = repair["cooldownSeconds"];
@@ -116,21 +99,14 @@ std::optional<AutoPlan> AutoPlan::Parse(std::string_view text, std::string& erro
         return std::nullopt;
     }
     AutoPlan out;
-    if (!ReadPositive(plan, "thinkSeconds", out.thinkSeconds, error) || !ReadRepair(plan, out, error) ||
+    if (!PlanJson::ReadPositive(plan, "thinkSeconds", out.thinkSeconds, error) || !ReadRepair(plan, out, error) ||
         !ReadSteps(plan, out, error) || !ReadKeepUpgrading(plan, out, error))
         return std::nullopt;
     return out;
 }
 
 std::optional<AutoPlan> AutoPlan::Load(engine::Engine& engine, std::string& error) {
-    const auto text = engine::Resources::For(engine).Load<engine::TextAsset>(kResourcePath);
-    if (!text) {
-        error = "no autoplayer plan at \"" + std::string(kResourcePath) + "\"";
-        return std::nullopt;
-    }
-    std::optional<AutoPlan> plan = Parse(text->text(), error);
-    if (!plan) error = std::string(kResourcePath) + ": " + error;
-    return plan;
+    return PlanJson::Load<AutoPlan>(engine, error);
 }
 
 }  // namespace hushvale

@@ -48,7 +48,6 @@ void AutoPlayer::Update() {
     m_builder->Think(*room);
 }
 
-// The offer holds the match until it is answered; the autoplayer watches no videos.
 void AutoPlayer::DeclineRevival() {
     framework::UIManager* ui = framework::UIManager::Instance();
     Panel_RebirthPop* offer = ui ? ui->GetWindow<Panel_RebirthPop>() : nullptr;

@@ -19,13 +19,14 @@ public:
     void Play(AutoPlan plan);
 
     bool HoldsRoom() const;
+    // The revival offer holds the match until it is answered; an autoplayer watches no videos.
+    static void DeclineRevival();
     size_t StepsDone() const { return m_builder ? m_builder->StepsDone() : 0; }
 
 protected:
     void Update() override;
 
 private:
-    void DeclineRevival();
     void RepairIfHurt(const RoomController& room, double now);
 
     AutoPlan m_plan;

@@ -31,25 +31,23 @@ BedPropObj* BedOf(const RoomController& room) {
 
 bool BedWalker::Step(BaseCharactor& survivor) {
     if (survivor.IsAttachRoom()) {
-        StopWalking();
+        m_stick.Stop();
         return true;
     }
     RoomController* room = m_target.Get();
     if (!room || !IsFree(*room)) {
         room = NearestFreeRoom(survivor);
         m_target = room;
-        m_plannedAt = -std::numeric_limits<double>::infinity();
     }
     if (!room) {
-        StopWalking();
+        m_stick.Stop();
         return false;
     }
     if (TryTakeRoom(*room)) {
-        StopWalking();
+        m_stick.Stop();
         return true;
     }
-    if (m_engine.time().time() - m_plannedAt >= kReplanSeconds) Replan(survivor, *room);
-    Steer(survivor);
+    m_stick.Step(PositionOf(survivor), Flat(room->GetRoomInfo().bedFront));
     return false;
 }
 
@@ -90,38 +88,6 @@ bool BedWalker::TryTakeRoom(RoomController& room) {
     if (!bed || !bed->IsMainCtrTrigger()) return false;
     bed->OnGo2BedClick();
     return room.isHasAttahCharactor();
-}
-
-void BedWalker::Replan(const BaseCharactor& survivor, const RoomController& room) {
-    m_plannedAt = m_engine.time().time();
-    m_nextCorner = 1;  // the first corner is where the survivor stands
-    if (!engine::NavigationService::Of(m_engine).CalculatePath(PositionOf(survivor),
-                                                               Flat(room.GetRoomInfo().bedFront), m_path))
-        m_path.Clear();
-}
-
-void BedWalker::Steer(const BaseCharactor& survivor) {
-    const engine::Vector2 position = PositionOf(survivor);
-    const auto corners = m_path.IsValid() ? m_path.Corners() : std::span<const engine::Vector2>{};
-    while (m_nextCorner < corners.size() && (corners[m_nextCorner] - position).Length() < kCornerReached)
-        ++m_nextCorner;
-    if (m_nextCorner >= corners.size()) {
-        StopWalking();
-        return;
-    }
-    const engine::Vector2 toCorner = corners[m_nextCorner] - position;
-    const engine::Vector2 direction = toCorner / toCorner.Length();
-    if (!m_walking) {
-        m_walking = true;
-        GameResponse::OnUserBeginMove.Raise();
-    }
-    GameResponse::OnUserMove.Raise(direction.x, direction.y);
-}
-
-void BedWalker::StopWalking() {
-    if (!m_walking) return;
-    m_walking = false;
-    GameResponse::OnUserEndMove.Raise();
 }
 
 }  // namespace hushvale

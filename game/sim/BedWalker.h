@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Handle.h"
-#include "engine/nav/NavPath.h"
+#include "game/sim/StickWalker.h"
 
 namespace engine {
 class Engine;
@@ -17,12 +17,7 @@ class RoomController;
 // someone else on the way sends it to the next free one.
 class BedWalker final {
 public:
-    // The path is planned again this often, so a survivor pushed off it finds its way.
-    static constexpr double kReplanSeconds = 1.0;
-    // A path corner closer than this counts as reached.
-    static constexpr float kCornerReached = 0.1f;
-
-    explicit BedWalker(engine::Engine& engine) : m_engine(engine) {}
+    explicit BedWalker(engine::Engine& engine) : m_engine(engine), m_stick(engine) {}
 
     // One frame of walking; true once the survivor holds a room.
     bool Step(BaseCharactor& survivor);
@@ -33,16 +28,10 @@ private:
     bool IsFree(const RoomController& room) const;
     RoomController* NearestFreeRoom(const BaseCharactor& survivor);
     bool TryTakeRoom(RoomController& room);
-    void Replan(const BaseCharactor& survivor, const RoomController& room);
-    void Steer(const BaseCharactor& survivor);
-    void StopWalking();
 
     engine::Engine& m_engine;
     engine::Handle<RoomController> m_target;
-    engine::NavPath m_path;
-    size_t m_nextCorner = 0;
-    double m_plannedAt = -kReplanSeconds;
-    bool m_walking = false;
+    StickWalker m_stick;
 };
 
 }  // namespace hushvale

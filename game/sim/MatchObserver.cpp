@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "game/economy/BuildController.h"
 #include "game/ghosts/GhostCharactor.h"
+#include "game/ghosts/MainGhostController.h"
 #include "game/match/GameMain.h"
 #include "game/match/GameResponse.h"
 #include "game/survivors/AICharactor.h"
@@ -35,7 +36,8 @@ struct SideFigures {
 };
 
 int HighestGhostLevel(const GameMain& match) {
-    int highest = 0;
+    const MainGhostController* mine = match.MineGhostController();
+    int highest = mine && mine->IsValid() ? mine->Level() : 0;
     for (const auto& handle : match.AIGhostList()) {
         const GhostCharactor* ghost = handle.Get();
         if (ghost && ghost->IsValid()) highest = std::max(highest, ghost->Level());
@@ -53,6 +55,7 @@ MatchObserver::MatchObserver(engine::Engine& engine, SimMode mode) : m_engine(en
         TakeSnapshot();
     });
     m_award = GameResponse::OnCalculateAward_Man.Subscribe([this](const ManGameResult&) { TakeSnapshot(); });
+    m_ghostAward = GameResponse::OnCalculateAward_Ghost.Subscribe([this](const GhostGameResult&) { TakeSnapshot(); });
     m_gameOver = GameResponse::OnGameOver.Subscribe([this](bool success) { OnGameOver(success); });
 }
 

@@ -42,6 +42,7 @@ private:
     engine::Connection m_ghostMoveOut;
     engine::Connection m_death;
     engine::Connection m_award;
+    engine::Connection m_ghostAward;
     engine::Connection m_gameOver;
 };
 

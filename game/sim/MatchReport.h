@@ -20,10 +20,13 @@ struct MatchReport {
     int coins = 0;         // match coins earned in total
     int props = 0;         // props built
     int doorDamage = 0;    // damage the doors took
-    int ghostLevel = 0;    // the highest level a computer ghost reached
+    int ghostLevel = 0;    // the highest level a ghost reached: in ghost mode the player's
     int kills = 0;         // survivors killed
     // Wall-clock seconds from the start to the end, for the timing line only: no match line shows it.
     double playWallSeconds = 0.0;
+
+    // "survivor" or "ghost": the side the player played.
+    static const char* PlayerSide(SimMode mode) { return mode == SimMode::Ghost ? "ghost" : "survivor"; }
 
     // "survivors", "ghosts" or "none" (undecided).
     const char* Winner() const {

@@ -22,8 +22,6 @@ constexpr const char* kPlayerName = "You";
 constexpr const char* kStudentName = "Student";
 constexpr const char* kHunterName = "Hunter";
 constexpr int kEndlessGhostId = 0;
-// Ghost mode: the player's ghost takes the first place and the computer's ghost the next.
-constexpr int kComputerGhostId = 1;
 
 template <class Looks>
 int LookFor(const Looks& looks, int place) {
@@ -116,8 +114,7 @@ bool MatchRunner::Prepare(SimMode mode, int stage, std::string& error) {
             break;
         }
         case SimMode::Ghost:
-            AddGhost(kEndlessGhostId, 0, true);  // the player's ghost: not built, so it stays idle
-            AddGhost(kComputerGhostId, 1, false);
+            AddGhost(kEndlessGhostId, 0, true);
             break;
     }
     return true;

@@ -66,6 +66,7 @@ std::string SimReportWriter::SummaryLine(const SimSummary& summary, bool json) {
     if (json) {
         nlohmann::ordered_json line;
         nlohmann::ordered_json& figures = line["summary"];
+        figures["playerSide"] = MatchReport::PlayerSide(summary.mode);
         figures["matches"] = summary.matches;
         figures["playerWins"] = summary.playerWins;
         figures["undecided"] = summary.undecided;
@@ -80,9 +81,10 @@ std::string SimReportWriter::SummaryLine(const SimSummary& summary, bool json) {
         figures["meanKills"] = Hundredths(summary.meanKills);
         return line.dump();
     }
-    return Format("summary: %d matches, player won %d (%.1f %%), undecided %d; length p10 %.2f s, p50 %.2f s, "
-                  "p90 %.2f s; mean coins %.2f, props %.2f, door damage %.2f, ghost level %.2f, kills %.2f",
-                  summary.matches, summary.playerWins, summary.winRate * kHundred, summary.undecided,
+    return Format("summary: %d matches, the player as the %s won %d (%.1f %%), undecided %d; length p10 %.2f s, "
+                  "p50 %.2f s, p90 %.2f s; mean coins %.2f, props %.2f, door damage %.2f, ghost level %.2f, "
+                  "kills %.2f",
+                  summary.matches, MatchReport::PlayerSide(summary.mode), summary.playerWins, summary.winRate * kHundred, summary.undecided,
                   summary.lengthP10, summary.lengthP50, summary.lengthP90, summary.meanCoins, summary.meanProps,
                   summary.meanDoorDamage, summary.meanGhostLevel, summary.meanKills);
 }

@@ -32,6 +32,7 @@ SimSummary SimSummary::Of(const std::vector<MatchReport>& reports) {
     SimSummary summary;
     summary.matches = static_cast<int>(reports.size());
     if (reports.empty()) return summary;
+    summary.mode = reports.front().mode;
     std::vector<double> lengths;
     for (const MatchReport& report : reports) {
         lengths.push_back(report.seconds);

@@ -9,6 +9,7 @@ namespace hushvale {
 // What a run of matches adds up to: the player's win rate, the spread of match lengths and the
 // mean of every figure.
 struct SimSummary {
+    SimMode mode = SimMode::Classic;  // of the matches, which tells the player's side
     int matches = 0;
     int playerWins = 0;
     int undecided = 0;

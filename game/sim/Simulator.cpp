@@ -12,6 +12,8 @@
 #include "game/match/OneNightController.h"
 #include "game/sim/AutoPlan.h"
 #include "game/sim/AutoPlayer.h"
+#include "game/sim/GhostAutoPlan.h"
+#include "game/sim/GhostAutoPlayer.h"
 #include "game/sim/MatchObserver.h"
 #include "game/sim/MatchRunner.h"
 #include "game/sim/SimReportWriter.h"
@@ -74,16 +76,14 @@ std::optional<MatchReport> Simulator::PlayMatch(int index, std::string& error) c
         error = "the game did not boot";
         return std::nullopt;
     }
-    const std::optional<AutoPlan> plan = AutoPlan::Load(runner.Engine(), error);
-    if (!plan || !runner.Prepare(m_settings.mode, m_settings.stage, error)) return std::nullopt;
+    if (!runner.Prepare(m_settings.mode, m_settings.stage, error)) return std::nullopt;
     MatchObserver observer(runner.Engine(), m_settings.mode);
     observer.MarkStart();
     if (!runner.Start()) {
         error = "the match did not start";
         return std::nullopt;
     }
-    if (m_settings.mode != SimMode::Ghost)
-        runner.Engine().scene().CreateGameObject("AutoPlayer").AddComponent<AutoPlayer>()->Play(*plan);
+    if (!StartAutoPlayer(runner.Engine(), error)) return std::nullopt;
     const auto playStart = std::chrono::steady_clock::now();
     PlayToEnd(runner, observer);
     MatchReport report = observer.Report();
@@ -97,7 +97,7 @@ std::optional<MatchReport> Simulator::PlayMatch(int index, std::string& error) c
 void Simulator::PlayToEnd(MatchRunner& runner, MatchObserver& observer) const {
     const std::optional<double> stageSeconds = StageSeconds();
     while (!observer.Ended()) {
-        if (observer.RealElapsed() >= m_settings.maxMatchSeconds || IsStalled(runner)) {
+        if (observer.RealElapsed() >= m_settings.maxMatchSeconds) {
             observer.TakeSnapshot();
             GameResponse::OnGameExitFast.Raise();
             return;
@@ -110,8 +110,17 @@ void Simulator::PlayToEnd(MatchRunner& runner, MatchObserver& observer) const {
     }
 }
 
-bool Simulator::IsStalled(MatchRunner& runner) const {
-    return m_settings.mode == SimMode::Ghost && runner.Main().CheckAllGhostDied();
+// The player's side: the survivor by the build plan, or in ghost mode the ghost by its plan.
+bool Simulator::StartAutoPlayer(engine::Engine& engine, std::string& error) const {
+    engine::GameObject& player = engine.scene().CreateGameObject("AutoPlayer");
+    if (m_settings.mode == SimMode::Ghost) {
+        std::optional<GhostAutoPlan> plan = GhostAutoPlan::Load(engine, error);
+        if (plan) player.AddComponent<GhostAutoPlayer>()->Play(std::move(*plan));
+        return plan.has_value();
+    }
+    std::optional<AutoPlan> plan = AutoPlan::Load(engine, error);
+    if (plan) player.AddComponent<AutoPlayer>()->Play(std::move(*plan));
+    return plan.has_value();
 }
 
 std::optional<double> Simulator::StageSeconds() const {

@@ -8,14 +8,18 @@
 #include "game/sim/SimSettings.h"
 #include "game/sim/SimWorkers.h"
 
+namespace engine {
+class Engine;
+}
+
 namespace hushvale {
 
 class MatchObserver;
 class MatchRunner;
 
 // Plays whole matches headless, each from its own boot with its own seed (the run's seed plus
-// the match's index from 0), so any match can be replayed alone. The player's survivor is the
-// autoplayer; in ghost mode the player's ghost stays idle.
+// the match's index from 0), so any match can be replayed alone. The autoplayer plays the
+// player's side: the survivor, or in ghost mode the ghost.
 class Simulator final {
 public:
     static constexpr double kGhostsComeOutSeconds = 31.0;
@@ -34,8 +38,7 @@ private:
     // Every match in order, on the settings' worker processes when there are more than one.
     bool PlayAll(const SimWorkers::ReportSink& sink, std::string& error) const;
     void PlayToEnd(MatchRunner& runner, MatchObserver& observer) const;
-    // Ghost mode with every computer ghost dead: nothing is left that could end the match.
-    bool IsStalled(MatchRunner& runner) const;
+    bool StartAutoPlayer(engine::Engine& engine, std::string& error) const;
     std::optional<double> StageSeconds() const;
 
     SimSettings m_settings;

@@ -70,6 +70,7 @@ set(ATLAS_SPRITES
   门护盾.svg
   门冰冻.svg
   门倒刺.svg
+  GhostGrave.svg
   Ghost1_attack_1.svg
   Ghost1_attack_2.svg
   Ghost1_attack_3.svg

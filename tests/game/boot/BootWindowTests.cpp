@@ -17,7 +17,7 @@
 #include "game/data/ResourceSources.h"
 #include "game/match/BootWindows.h"
 #include "game/menus/Panel_Main.h"
-#include "framework/windows/placeholders/Panel_Shop.h"
+#include "game/menus/Panel_Shop.h"
 
 namespace {
 
@@ -134,7 +134,7 @@ TEST_F(BootWindowTest, TheMainMenuShowsOnTopAfterTheBootPreload) {
     ASSERT_NE(main, nullptr);
     EXPECT_TRUE(main->gameObject().activeSelf());
     EXPECT_EQ(ui().GetCurrentTopWindow(), main);
-    auto* shop = ui().ShowWindow<framework::Panel_Shop>();
+    auto* shop = ui().ShowWindow<hushvale::Panel_Shop>();
     EXPECT_EQ(ui().GetCurrentTopWindow(), shop);
     EXPECT_GE(shop->MinPanelDepth(), 300);
 }

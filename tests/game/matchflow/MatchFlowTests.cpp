@@ -10,6 +10,7 @@
 #include "game/data/GameSaveController.h"
 #include "game/ghosts/BaseGhostController.h"
 #include "game/ghosts/GhostCharactor.h"
+#include "game/ghosts/MainGhostController.h"
 #include "game/match/GameMain.h"
 #include "game/match/GameResponse.h"
 #include "game/match/OneNightController.h"
@@ -51,18 +52,6 @@ int ActiveCharactors(const GameMain& main) {
     for (const auto& ghost : main.AIGhostList()) active += ghost->gameObject().activeSelf() ? 1 : 0;
     return active + (main.MineManCharactor()->gameObject().activeSelf() ? 1 : 0);
 }
-
-// The player's ghost of ghost mode, as far as the match controller sees it.
-class PlayerGhost final : public hushvale::BaseGhostController {
-public:
-    static constexpr float kBaseBonus = 0.1f;
-    PlayerGhost() {
-        isMine = true;
-        runawayBloodAddPercent = kBaseBonus;
-        runtime_runawayBloodAddPercent = kBaseBonus;
-    }
-    void OnHurt(hushvale::RoomController*, float) override {}
-};
 
 }  // namespace
 
@@ -182,8 +171,9 @@ TEST_F(MatchFlowTest, WinningAStageUnlocksTheNextOneOnlyOnce) {
 }
 
 TEST_F(MatchFlowTest, AWinStreakRaisesThePlayerGhostsRecoveryUntilALoss) {
-    auto* ghost = m_engine.scene().CreateGameObject("PlayerGhost").AddComponent<PlayerGhost>();
-    Main().RegisterGhost(*ghost);
+    hushvale::MainGhostController* ghost = Main().MineGhostController();
+    ASSERT_NE(ghost, nullptr);
+    ASSERT_FLOAT_EQ(ghost->RunawayBloodAddPercent(), 0.1f);  // the template's
     struct Case {
         int wins;
         float bonus;
@@ -195,7 +185,7 @@ TEST_F(MatchFlowTest, AWinStreakRaisesThePlayerGhostsRecoveryUntilALoss) {
         GameResponse::OnGameExit.Raise();
     }
     GameResponse::OnGameOver.Raise(false);
-    EXPECT_FLOAT_EQ(ghost->RuntimeRunawayBloodAddPercent(), PlayerGhost::kBaseBonus);
+    EXPECT_FLOAT_EQ(ghost->RuntimeRunawayBloodAddPercent(), ghost->RunawayBloodAddPercent());
     EXPECT_EQ(Main().WinRecordCount(), 0);
 }
 
