@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <limits>
+#include <string_view>
 #include <thread>
 
 namespace hushvale {
@@ -12,6 +13,7 @@ namespace {
 
 constexpr const char* kSimCommand = "sim";
 constexpr const char* kStageMode = "stage";
+constexpr std::string_view kDebugLog = "debug";
 
 template <class Number>
 bool ParseNumber(const std::string& text, Number& out, Number least) {
@@ -79,6 +81,8 @@ bool ParseSim(ArgCursor& args, CommandLine& line, std::string& error) {
         const std::string& arg = args.Take();
         if (arg == "--help" || arg == "-h") {
             line.showHelp = true;
+        } else if (arg == "--verbose") {
+            line.verbose = true;
         } else if (arg == "--json") {
             sim.json = true;
         } else if (arg == "--timing") {
@@ -133,6 +137,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             line.showHelp = true;
         } else if (arg == "--fps") {
             line.showFps = true;
+        } else if (arg == "--verbose") {
+            line.verbose = true;
         } else if (arg == "--quit-after-menu") {
             line.quitAfterMenu = true;
         } else if (arg == "--frames") {
@@ -158,15 +164,23 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     return line;
 }
 
+bool CommandLine::LogAllFromEnvironment(const char* hushvaleLog) {
+    return hushvaleLog && std::string_view(hushvaleLog) == kDebugLog;
+}
+
 const char* CommandLine::Usage() {
     return "usage: hushvale [--headless] [--frames N] [--demo NAME] [--screenshot FILE] [--fps] [--quit-after-menu]\n"
+           "                [--verbose]\n"
            "       hushvale sim [--mode classic|stage N|ghost] [--matches N] [--seed S] [--jobs N] [--json] [--timing]\n"
+           "                    [--verbose]\n"
            "  --headless      run without a window on a fixed clock\n"
            "  --frames N      stop after N frames\n"
            "  --demo NAME     ui, level, or busy: a built-up match that times N frames (600 by default)\n"
            "  --screenshot F  draw off-screen and write the last frame to the PNG file F\n"
            "  --fps           show the frame time and the frame rate in the window's corner\n"
            "  --quit-after-menu  headless: quit once the main menu is drawn, saying how long after start\n"
+           "  --verbose       every log line on the console (also HUSHVALE_LOG=debug); by default\n"
+           "                  only warnings and errors\n"
            "sim: whole matches headless, an autoplayer as the player; a seed always prints the same lines\n"
            "  --mode M        classic (the default), stage N (stage number N) or ghost\n"
            "  --matches N     how many matches (1 by default); match i plays with seed S + i\n"

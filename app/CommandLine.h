@@ -18,12 +18,16 @@ struct CommandLine {
     // Headless: stop after the first frame drawn with the main menu up (the start-up benchmark).
     bool quitAfterMenu = false;
     bool showHelp = false;
+    // Every log line on the console, down to the per-hit diagnostics; otherwise warnings and errors.
+    bool verbose = false;
     // The `sim` subcommand: whole matches headless, nothing else.
     std::optional<SimSettings> sim;
 
     // Nothing, with `error` set, for an unknown option or a bad value.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
     static const char* Usage();
+    // The environment's say on `verbose`: HUSHVALE_LOG=debug (null when unset).
+    static bool LogAllFromEnvironment(const char* hushvaleLog);
 };
 
 }  // namespace hushvale

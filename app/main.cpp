@@ -1,9 +1,11 @@
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
+#include "engine/core/Log.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -16,5 +18,7 @@ int main(int argc, char** argv) {
         std::printf("%s", hushvale::CommandLine::Usage());
         return 0;
     }
+    if (line->verbose || hushvale::CommandLine::LogAllFromEnvironment(std::getenv("HUSHVALE_LOG")))
+        engine::Log::SetStderrThreshold(engine::LogSeverity::Debug);
     return hushvale::GameApp(*line).Run();
 }

@@ -11,6 +11,7 @@ struct LogState {
     std::mutex mutex;
     std::vector<LogSink*> sinks;
     bool stderrEnabled = true;
+    LogSeverity stderrThreshold = Log::kDefaultStderrThreshold;
 };
 
 LogState& State() {
@@ -22,6 +23,7 @@ const char* Prefix(LogSeverity severity) {
     switch (severity) {
         case LogSeverity::Warning: return "[warning] ";
         case LogSeverity::Error: return "[error] ";
+        case LogSeverity::Debug: return "[debug] ";
         default: return "";
     }
 }
@@ -31,7 +33,7 @@ const char* Prefix(LogSeverity severity) {
 void Log::Write(LogSeverity severity, std::string_view line) {
     LogState& state = State();
     std::lock_guard lock(state.mutex);
-    if (state.stderrEnabled) {
+    if (state.stderrEnabled && severity >= state.stderrThreshold) {
         std::fprintf(stderr, "%s%.*s\n", Prefix(severity), static_cast<int>(line.size()), line.data());
     }
     for (LogSink* sink : state.sinks) sink->Write(severity, line);
@@ -53,6 +55,12 @@ bool Log::SetStderrEnabled(bool enabled) {
     LogState& state = State();
     std::lock_guard lock(state.mutex);
     return std::exchange(state.stderrEnabled, enabled);
+}
+
+LogSeverity Log::SetStderrThreshold(LogSeverity least) {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    return std::exchange(state.stderrThreshold, least);
 }
 
 CapturingLogSink::CapturingLogSink(bool silenceStderr) : m_silenced(silenceStderr && Log::SetStderrEnabled(false)) {

@@ -8,7 +8,8 @@
 
 namespace engine {
 
-enum class LogSeverity { Log, Warning, Error };
+// In rising order: Debug is for what happens every hit or frame.
+enum class LogSeverity { Debug, Log, Warning, Error };
 
 // A destination for log lines. Sinks are called under the log's lock, so a sink
 // must not log itself.
@@ -18,10 +19,14 @@ public:
     virtual void Write(LogSeverity severity, std::string_view line) = 0;
 };
 
-// The engine log: three severities, any number of sinks. Stderr is the default sink;
-// tests attach a CapturingLogSink to read what was written.
+// The engine log: four severities, any number of sinks. Stderr is the default sink and
+// shows warnings and errors unless told otherwise; the other sinks get every line. Tests
+// attach a CapturingLogSink to read what was written.
 class Log final {
 public:
+    static constexpr LogSeverity kDefaultStderrThreshold = LogSeverity::Warning;
+
+    static void Debug(std::string_view line) { Write(LogSeverity::Debug, line); }
     static void Info(std::string_view line) { Write(LogSeverity::Log, line); }
     static void Warning(std::string_view line) { Write(LogSeverity::Warning, line); }
     static void Error(std::string_view line) { Write(LogSeverity::Error, line); }
@@ -31,6 +36,8 @@ public:
     static void RemoveSink(LogSink* sink);
     // Answers the previous setting.
     static bool SetStderrEnabled(bool enabled);
+    // The least severity stderr shows; answers the previous setting.
+    static LogSeverity SetStderrThreshold(LogSeverity least);
 };
 
 // Keeps every line written while it is attached; attaches on construction and,

@@ -122,7 +122,7 @@ void BulletObj::OnAreaEnter(engine::Collider2D& other) {
 }
 
 void BulletObj::OnHitGhost(BaseGhostController& ghost) {
-    engine::Log::Info("bullet attack ghost");
+    engine::Log::Debug("bullet attack ghost");
     RoomController* room = attachRoom.Get();
     ghost.OnHurt(room, static_cast<float>(attack));
     Stop();

@@ -108,7 +108,7 @@ bool FlyWeaponPropObj::OnWeaponCatchGhost(BaseGhostController* ghost) {
     if (!canAttack || !ghost || ghost->IsDeath()) return false;
     RoomController* room = m_roomCtr.Get();
     const std::string roomName = room ? room->gameObject().name() : std::string();
-    engine::Log::Info("鬼被房间" + roomName + "的道具" + m_propName + "的攻击范围");
+    engine::Log::Debug("鬼被房间" + roomName + "的道具" + m_propName + "的攻击范围");
     AimHead(ghost->transform().position());
     if (BulletController* bullets = m_BulletController.Get())
         bullets->Attack(*this, ghost->gameObject(), attack);

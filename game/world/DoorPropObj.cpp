@@ -77,7 +77,7 @@ void DoorPropObj::OnLevelUp(int newLevel) {
     const ConfigController* config = ConfigController::Instance();
     const SingleProp* record = config ? config->GetSinglePropConfig(m_propName, newLevel) : nullptr;
     if (!record || record->blood <= 0) return;
-    engine::Log::Info("升级后成功刷新血量" + std::to_string(record->blood));
+    engine::Log::Debug("升级后成功刷新血量" + std::to_string(record->blood));
     OnTotalBloodChange(static_cast<float>(record->blood));
 }
 

@@ -52,6 +52,20 @@ TEST(CommandLine, FpsIsAnOptionOfTheGameNotOfTheSimulator) {
     EXPECT_EQ(error, "unknown sim option '--fps'");
 }
 
+TEST(CommandLine, VerboseFromTheOptionOrTheEnvironment) {
+    std::string error;
+    const auto game = Parse({"--headless", "--verbose"}, error);
+    ASSERT_TRUE(game) << error;
+    EXPECT_TRUE(game->verbose);
+    const auto sim = Parse({"sim", "--verbose"}, error);
+    ASSERT_TRUE(sim) << error;
+    EXPECT_TRUE(sim->verbose);
+    EXPECT_FALSE(Parse({"--headless"}, error)->verbose);
+    EXPECT_TRUE(CommandLine::LogAllFromEnvironment("debug"));
+    EXPECT_FALSE(CommandLine::LogAllFromEnvironment(nullptr));
+    EXPECT_FALSE(CommandLine::LogAllFromEnvironment("warning"));
+}
+
 struct BadLine {
     std::vector<std::string> args;
     const char* error;
