@@ -19,6 +19,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/FrameDriver.h"
 #include "engine/platform/InteractiveDriver.h"
+#include "engine/render/ChangedFrameRenderer.h"
 #include "engine/platform/Window.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/PngFile.h"
@@ -207,18 +208,26 @@ int GameApp::RunScreenshot() {
 
 int GameApp::RunWindowed() {
     engine::Window window;
-    if (!window.Open({.title = "Hushvale"})) {
+    // The window starts without vsync: the boot's frames go out at once, and pacing starts
+    // with the main menu.
+    if (!window.Open({.title = "Hushvale", .vsync = false})) {
         std::printf("hushvale: no display found; running a short headless demo instead\n");
         return RunHeadless();
     }
-    engine::SdlTextRasterizer glyphs(window.renderer());
+    // A frame that draws what the last one drew is not drawn again: an idle menu costs little.
+    engine::ChangedFrameRenderer screen(window.renderer());
+    window.SetOnExposed([&screen] { screen.Invalidate(); });
+    engine::SdlTextRasterizer glyphs(screen);
     framework::FontFallbackRasterizer fonts(glyphs);
     engine::Engine engine;
     engine::AudioDevice::Open(engine, {.backend = engine::AudioBackendKind::Mixer});
-    engine.AddService<engine::RenderSystem>(engine, window.renderer(), engine::RenderSystemDef{kNightNavy});
+    engine.AddService<engine::RenderSystem>(engine, screen, engine::RenderSystemDef{kNightNavy});
     const UiLink ui = LinkUi(engine, &fonts);
+    engine::InteractiveDriver driver(engine, window);
+    const engine::Connection pace = GameLoad::OnBootFinished.Subscribe([&driver] { driver.StartPacing(); });
     StartScene(engine);
-    engine::InteractiveDriver(engine, window).Run();
+    if (!m_line.demo.empty()) driver.StartPacing();  // a demo has no boot to wait for
+    driver.Run();
     return 0;
 }
 

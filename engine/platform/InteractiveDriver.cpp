@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/core/Engine.h"
 #include "engine/core/FrameTimes.h"
 #include "engine/input/Input.h"
@@ -12,6 +15,12 @@ namespace engine {
 
 InteractiveDriver::InteractiveDriver(Engine& engine, Window& window) : m_engine(engine), m_window(window) {
     m_window.Connect(Input::Of(engine), AppLifecycle::Of(engine));
+}
+
+void InteractiveDriver::StartPacing() {
+    if (m_pacer) return;
+    m_window.SetVsync(true);
+    m_pacer.emplace(m_window.refreshRate());
 }
 
 void InteractiveDriver::Run(const std::function<void()>& draw, FrameTimes* times) {
@@ -25,7 +34,9 @@ void InteractiveDriver::Run(const std::function<void()>& draw, FrameTimes* times
         last = now;
         if (draw) draw();
         m_window.Present();
-        if (times) times->Add(static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond);
+        const double frameSeconds = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
+        if (times) times->Add(frameSeconds);
+        if (m_pacer) std::this_thread::sleep_for(std::chrono::duration<double>(m_pacer->SleepAfter(frameSeconds)));
     }
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+
+#include "engine/platform/FramePacer.h"
 
 namespace engine {
 
@@ -18,6 +21,11 @@ public:
     // RenderSystem on the window's renderer, the frame draws and presents itself. `times`
     // (optional) gets the work of each frame: the step, the drawing and the present.
     void Run(const std::function<void()>& draw = {}, FrameTimes* times = nullptr);
+    // From the next frame on, frames follow the display: vsync where the renderer has it and
+    // a sleep for the rest of the refresh period otherwise. Until then frames go out as soon
+    // as they are made (the start-up does not wait for the display).
+    void StartPacing();
+    bool IsPacing() const { return m_pacer.has_value(); }
     // Ends Run after the frame in progress.
     void Stop() { m_stopped = true; }
 
@@ -25,6 +33,7 @@ private:
     Engine& m_engine;
     Window& m_window;
     bool m_stopped = false;
+    std::optional<FramePacer> m_pacer;
 };
 
 }  // namespace engine

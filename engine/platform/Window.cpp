@@ -133,6 +133,8 @@ struct Window::Impl {
             SetFullscreen(!IsFullscreen());
         if (IsResize(event))
             RefreshLayout();
+        if (onExposed && event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED)
+            onExposed();
         const std::optional<AppEvent> happened = LifecycleEventOf(event);
         if (!happened)
             return true;
@@ -152,6 +154,7 @@ struct Window::Impl {
     AppLifecycle* lifecycle = nullptr;
     bool videoStarted = false;
     bool quitAnnounced = false;
+    std::function<void()> onExposed;
 };
 
 Window::Window() : m_impl(std::make_unique<Impl>()) {}
@@ -199,6 +202,20 @@ void Window::Present() {
 
 SdlRenderer& Window::renderer() const {
     return *m_impl->renderer;
+}
+
+void Window::SetOnExposed(std::function<void()> onExposed) {
+    m_impl->onExposed = std::move(onExposed);
+}
+
+int Window::refreshRate() const {
+    SDL_DisplayMode mode;
+    if (!IsOpen() || SDL_GetWindowDisplayMode(m_impl->window, &mode) != 0) return 0;
+    return mode.refresh_rate;
+}
+
+bool Window::SetVsync(bool on) {
+    return IsOpen() && m_impl->renderer->SetVsync(on);
 }
 
 bool Window::isFullscreen() const {

@@ -57,6 +57,12 @@ public:
     // While open.
     SdlRenderer& renderer() const;
     bool isFullscreen() const;
+    // Called when the system asks for the window's picture again (it was uncovered).
+    void SetOnExposed(std::function<void()> onExposed);
+    // The refresh rate of the window's display in Hz; 0 when the display does not say.
+    int refreshRate() const;
+    // Presenting waits for the display from now on (or no longer); false where it cannot.
+    bool SetVsync(bool on);
     void SetFullscreen(bool fullscreen);
 
 private:

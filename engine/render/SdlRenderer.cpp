@@ -130,6 +130,10 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, const Sd
     return std::unique_ptr<SdlRenderer>(new SdlRenderer(std::make_unique<Impl>(renderer, nullptr, def)));
 }
 
+bool SdlRenderer::SetVsync(bool on) {
+    return SDL_RenderSetVSync(m_impl->renderer, on ? 1 : 0) == 0;
+}
+
 std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int width, int height, const SdlRendererDef& def) {
     if (width <= 0 || height <= 0) {
         Log::Warning("renderer: an off-screen output needs a positive size");

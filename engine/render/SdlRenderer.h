@@ -67,6 +67,8 @@ public:
     bool IsInFrame() const;
     // The SDL driver in use: "opengl", "software"...
     std::string driverName() const;
+    // Whether presenting waits for the display; false when the driver cannot switch it.
+    bool SetVsync(bool on);
 
 private:
     struct Impl;

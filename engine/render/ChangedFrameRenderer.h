@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+// Stands in front of a window's renderer and passes a frame on only when it differs from the
+// last one passed on: a screen where nothing moves costs no drawing and no present (on a
+// software rasteriser, nearly all of an idle menu's cost). A frame is recorded as it is drawn
+// and compared by a fingerprint of its calls; textures never change their pixels under one id,
+// so equal calls draw equal pictures. Everything but the frame goes straight through.
+class ChangedFrameRenderer final : public Renderer {
+public:
+    explicit ChangedFrameRenderer(Renderer& inner) : m_inner(inner) {}
+
+    TextureId CreateTexture(const PixelImage& image) override { return m_inner.CreateTexture(image); }
+    bool needsPixels() const override { return m_inner.needsPixels(); }
+    TextureId CreateRenderTarget(int width, int height) override { return m_inner.CreateRenderTarget(width, height); }
+    // While a frame is recorded, after it: its draws may still name the texture.
+    void DestroyTexture(TextureId texture) override;
+    Vector2 TextureSize(TextureId texture) const override { return m_inner.TextureSize(texture); }
+
+    void BeginFrame(Color clearColor) override;
+    void SetTarget(TextureId target) override;
+    void SetClip(std::optional<RectInt> clip) override;
+    void Draw(const QuadDraw& quad) override;
+    void EndFrame() override;
+
+    Vector2 OutputSize() const override { return m_inner.OutputSize(); }
+    bool ReadPixels(PixelImage& out) override { return m_inner.ReadPixels(out); }
+
+    // The next frame goes through whatever it holds (the window was uncovered, say).
+    void Invalidate() { m_lastPassed.reset(); }
+    uint64_t passedFrames() const { return m_passed; }
+    uint64_t skippedFrames() const { return m_skipped; }
+
+private:
+    struct Call {
+        enum class Kind { Target, Clip, Quad } kind;
+        TextureId target;
+        std::optional<RectInt> clip;
+        QuadDraw quad;
+    };
+
+    void Mix(const void* bytes, size_t size);
+    void Mix(float value) { Mix(&value, sizeof value); }
+    void Mix(Color color);
+    void Replay();
+
+    Renderer& m_inner;
+    bool m_recording = false;
+    Color m_clearColor;
+    std::vector<Call> m_calls;
+    std::vector<TextureId> m_doomed;
+    uint64_t m_fingerprint = 0;
+    std::optional<uint64_t> m_lastPassed;
+    uint64_t m_passed = 0;
+    uint64_t m_skipped = 0;
+};
+
+}  // namespace engine
