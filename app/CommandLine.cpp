@@ -1,11 +1,15 @@
 #include "app/CommandLine.h"
 
 #include <sched.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <filesystem>
 #include <limits>
 #include <string_view>
+#include <system_error>
 #include <thread>
 
 namespace hushvale {
@@ -29,8 +33,18 @@ int DefaultJobs() {
     return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
 
-bool ParseCount(const std::string& text, long& out) {
-    return ParseNumber(text, out, 0L);
+// Why a file cannot be written at `path`, or nothing. Nothing is created.
+std::string UnwritableFileProblem(const std::string& path) {
+    if (path.empty()) return "needs a file name";
+    const std::filesystem::path file(path);
+    std::error_code error;
+    if (std::filesystem::is_directory(file, error)) return "'" + path + "' is a folder, not a file";
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    if (!std::filesystem::is_directory(folder, error)) return "cannot write '" + path + "': there is no folder " + folder.string();
+    const bool exists = std::filesystem::exists(file, error);
+    if (access((exists ? file : folder).c_str(), W_OK) != 0)
+        return "cannot write '" + path + "': " + std::generic_category().message(errno);
+    return {};
 }
 
 // Walks the arguments; `value` takes the next one as the option's value.
@@ -144,13 +158,18 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         } else if (arg == "--frames") {
             const std::string* v = cursor.Value(arg);
             if (!v) return std::nullopt;
-            if (!ParseCount(*v, line.frames)) {
-                error = "--frames takes a whole number, not '" + *v + "'";
+            if (!ParseNumber(*v, line.frames, 1L)) {
+                error = "--frames takes a whole number from 1, not '" + *v + "'";
                 return std::nullopt;
             }
         } else if (arg == "--screenshot") {
             const std::string* v = cursor.Value(arg);
             if (!v) return std::nullopt;
+            // A run of minutes must not end in a file it cannot write.
+            if (const std::string problem = UnwritableFileProblem(*v); !problem.empty()) {
+                error = "--screenshot " + problem;
+                return std::nullopt;
+            }
             line.screenshot = *v;
         } else if (arg == "--demo") {
             const std::string* v = cursor.Value(arg);

@@ -11,7 +11,7 @@ namespace hushvale {
 // What the hushvale command was asked to do.
 struct CommandLine {
     bool headless = false;
-    long frames = 0;  // 0: run until quit (windowed) or the default demo length (headless)
+    long frames = 0;  // not given (0): run until quit (windowed) or the default demo length (headless)
     std::string screenshot;
     std::string demo;
     bool showFps = false;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "app/BootFailureWatch.h"
 #include "app/FpsOverlay.h"
 #include "app/demos/BusyMatchDemo.h"
 #include "app/demos/ScreenTour.h"
@@ -161,8 +162,12 @@ int GameApp::RunHeadless() {
     // The null renderer has no pixels to draw glyphs into, so texts measure and draw nothing.
     const UiLink ui = LinkUi(engine, nullptr);
     if (m_line.quitAfterMenu) return RunToMenu(engine);
+    const BootFailureWatch failure;
     StartScene(engine);
-    engine::HeadlessDriver(engine).RunFrames(FramesOr(m_line.frames, kHeadlessDemoFrames));
+    engine::HeadlessDriver driver(engine);
+    const long frames = FramesOr(m_line.frames, kHeadlessDemoFrames);
+    for (long frame = 0; frame < frames && !failure.Failed(); ++frame) driver.RunFrames(1);
+    if (failure.Failed()) return failure.Report();
     std::printf("hushvale: ran %llu frames headless (%.2f s of game time)\n",
                 static_cast<unsigned long long>(engine.time().frameCount()), engine.time().time());
     return 0;
@@ -171,9 +176,12 @@ int GameApp::RunHeadless() {
 int GameApp::RunToMenu(engine::Engine& engine) const {
     bool menuUp = false;
     const engine::Connection watch = GameLoad::OnBootFinished.Subscribe([&menuUp] { menuUp = true; });
+    const BootFailureWatch failure;
     StartScene(engine);
     engine::HeadlessDriver driver(engine);
-    while (!menuUp && static_cast<long>(engine.time().frameCount()) < kMenuFrameLimit) driver.RunFrames(1);
+    while (!menuUp && !failure.Failed() && static_cast<long>(engine.time().frameCount()) < kMenuFrameLimit)
+        driver.RunFrames(1);
+    if (failure.Failed()) return failure.Report();
     if (!menuUp) {
         std::fprintf(stderr, "hushvale: the boot did not reach the main menu in %ld frames\n", kMenuFrameLimit);
         return 1;
@@ -225,10 +233,14 @@ int GameApp::RunWindowed() {
     const UiLink ui = LinkUi(engine, &fonts);
     engine::InteractiveDriver driver(engine, window);
     const engine::Connection pace = GameLoad::OnBootFinished.Subscribe([&driver] { driver.StartPacing(); });
+    const BootFailureWatch failure([&](const std::string& message) {
+        window.ShowError("Hushvale", message);
+        driver.Stop();
+    });
     StartScene(engine);
     if (!m_line.demo.empty()) driver.StartPacing();  // a demo has no boot to wait for
     driver.Run();
-    return 0;
+    return failure.Failed() ? failure.Report() : 0;
 }
 
 }  // namespace hushvale

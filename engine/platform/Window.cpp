@@ -176,6 +176,10 @@ bool Window::IsOpen() const {
     return m_impl->window && m_impl->renderer;
 }
 
+void Window::ShowError(const std::string& title, const std::string& message) const {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), m_impl->window);
+}
+
 void Window::Connect(Input& input, AppLifecycle& lifecycle) {
     m_impl->input = std::make_unique<SdlInputSource>(input);
     m_impl->lifecycle = &lifecycle;

@@ -56,6 +56,8 @@ public:
     void Present();
     // While open.
     SdlRenderer& renderer() const;
+    // A modal error box over the window, waiting for the player to close it.
+    void ShowError(const std::string& title, const std::string& message) const;
     bool isFullscreen() const;
     // Called when the system asks for the window's picture again (it was uncovered).
     void SetOnExposed(std::function<void()> onExposed);

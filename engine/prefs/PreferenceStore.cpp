@@ -221,11 +221,22 @@ bool PreferenceStore::Apply(const PreferenceBatch& batch) {
 
 template <typename Write>
 bool PreferenceStore::Written(Write&& write) {
+    if (m_origin == Origin::ReadOnly && m_fault == StoreFault::Full) ReopenForWriting();
     // Nothing changes, not even in memory: what is read stays what the file holds.
     if (!CanWrite() || !m_table) return false;
     const bool done = write();
     m_fault = done ? StoreFault::None : m_table->LastFault();
     return done;
+}
+
+// A disk that was full when the store opened may have room now.
+void PreferenceStore::ReopenForWriting() {
+    PreferenceTable::OpenResult opened = PreferenceTable::Open(m_path);
+    if (!opened.table || opened.table->IsReadOnly()) return;
+    m_table = std::move(opened.table);
+    m_origin = Origin::File;
+    m_fault = StoreFault::None;
+    Log::Info("Preference store " + m_path + " has room again and is written from now on");
 }
 
 bool PreferenceStore::Save() {

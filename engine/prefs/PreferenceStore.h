@@ -85,6 +85,7 @@ private:
     void OpenFile();
     void ReplaceDamagedFile(const std::string& damage);
     void OpenForReading(const std::string& reason, StoreFault fault);
+    void ReopenForWriting();
     void FallBackToMemory(const std::string& reason, StoreFault fault);
     void OpenMemoryTable();
 

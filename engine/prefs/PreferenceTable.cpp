@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <iterator>
 #include <system_error>
 #include <utility>
@@ -162,7 +163,7 @@ PreferenceTable::OpenResult PreferenceTable::Refuse(sqlite3* database, OpenProbl
     // Closing would checkpoint and then delete the write-ahead log, changing a file we
     // are about to keep for recovery, or one that another process is using.
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    return {nullptr, problem, std::move(detail), FaultOf(sqlite3_extended_errcode(database))};
+    return {nullptr, problem, std::move(detail), FaultOf(database)};
 }
 
 // The database is a few pages, so a full quick check on every start is cheap and
@@ -328,7 +329,19 @@ bool PreferenceTable::IsReadOnly() const {
     return sqlite3_db_readonly(m_database.get(), kMainDatabase) == 1;
 }
 
-StoreFault PreferenceTable::FaultOf(int errorCode) {
+StoreFault PreferenceTable::FaultOf(sqlite3* database) {
+    const int errorCode = sqlite3_extended_errcode(database);
+    // A failed file operation says why in the system's error.
+    if ((errorCode & 0xFF) == SQLITE_IOERR || (errorCode & 0xFF) == SQLITE_CANTOPEN) {
+        switch (sqlite3_system_errno(database)) {
+            case ENOSPC:
+            case EDQUOT: return StoreFault::Full;
+            case EROFS:
+            case EACCES:
+            case EPERM: return StoreFault::ReadOnly;
+            default: break;
+        }
+    }
     switch (errorCode & 0xFF) {  // the primary code of an extended one
         case SQLITE_OK: return StoreFault::None;
         case SQLITE_READONLY:
@@ -341,7 +354,7 @@ StoreFault PreferenceTable::FaultOf(int errorCode) {
 }
 
 void PreferenceTable::ReportFailure(std::string_view action) {
-    m_lastFault = FaultOf(sqlite3_extended_errcode(m_database.get()));
+    m_lastFault = FaultOf(m_database.get());
     Log::Error("Preference store " + m_path + ": " + std::string(action) +
                " failed: " + ErrorText(m_database.get()));
 }

@@ -61,7 +61,8 @@ public:
     StoreFault LastFault() const { return m_lastFault; }
     // The file was opened for reading only, or the system let it be read only.
     bool IsReadOnly() const;
-    static StoreFault FaultOf(int errorCode);
+    // Of the last error of `database`.
+    static StoreFault FaultOf(sqlite3* database);
 
 private:
     struct DatabaseCloser {

@@ -118,8 +118,13 @@ bool GameSaveController::SaveFileData() {
         engine::Log::Error("save file fail!! saveContent is:" + text);
         return false;
     }
-    if (!m_store->CanWrite()) return Fail("the save data may not be written");
-    if (text != m_storedText && !Write(text)) return Fail("the save data could not be stored; the previous save stays");
+    // An unchanged record is kept already, unless the store cannot be written: then the
+    // write is tried, as a disk that was full may have room again.
+    const bool kept = text == m_storedText && m_store->CanWrite();
+    if (!kept && !Write(text)) {
+        return Fail(m_store->CanWrite() ? "the save data could not be stored; the previous save stays"
+                                        : "the save data may not be written");
+    }
     m_storedText = text;
     engine::Log::Info("保存数据成功");
     return true;

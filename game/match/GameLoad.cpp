@@ -21,7 +21,9 @@
 #include "game/data/ResourceSources.h"
 #include "game/match/BootWindows.h"
 #include "game/match/GameMain.h"
+#include "game/menus/MenuServices.h"
 #include "game/menus/Panel_Main.h"
+#include "game/popups/SaveProblemNotice.h"
 #include "game/presentation/CameraController.h"
 #include "game/presentation/GameEffController.h"
 #include "game/presentation/JoyController.h"
@@ -29,6 +31,14 @@
 #include "game/world/WorldComponentTypes.h"
 
 namespace hushvale {
+namespace {
+
+constexpr std::string_view kBrokenFileKey =
+    "The game's file \"{0}\" is missing or broken, so the game cannot start. Reinstalling the game should fix it.";
+constexpr std::string_view kAlreadyRunningKey =
+    "The game is already running. Close the other copy first, so that its progress is not overwritten.";
+
+}  // namespace
 
 void GameLoad::Start() {
     StartRoutine(Boot());
@@ -38,6 +48,10 @@ engine::Routine GameLoad::Boot() {
     WorldComponentTypes::RegisterShared();
     GameMain& match = *GameMain::Instance();
     co_yield framework::AtlasMgr::Instance()->Load();
+    if (const std::optional<std::string> file = BrokenContent()) {
+        Fail(kBrokenFileKey, *file);
+        co_return;
+    }
     engine::AnimationSprites::For(engine()).SetResolver(&framework::AtlasSpriteResolver::Resolve);
     // Our templates resolve their sprites as they are cloned, so the characters wait for the atlases.
     match.InitCharactor();
@@ -45,9 +59,18 @@ engine::Routine GameLoad::Boot() {
     ConfigController& config = *ConfigController::Instance();
     config.SetTextSource(ResourceSources::Texts(engine()));
     co_yield config.Load();
+    if (const std::optional<std::string> file = BrokenContent()) {
+        Fail(kBrokenFileKey, *file);
+        co_return;
+    }
     co_yield engine::Wait::NextFrame();
 
     StartServices();
+    // The other copy's progress must not be overwritten by this one's.
+    if (GameSaveController::Instance()->IsAnotherCopyRunning()) {
+        Fail(kAlreadyRunningKey);
+        co_return;
+    }
     co_yield engine::Wait::NextFrame();
     PreloadWindows();
     co_yield engine::Wait::NextFrame();
@@ -96,7 +119,28 @@ engine::GameObject* GameLoad::Clone(std::string_view templatePath) {
 void GameLoad::OpenMainMenu() {
     if (framework::UIManager* ui = framework::UIManager::Instance()) ui->ShowWindow<Panel_Main>();
     m_finished = true;
+    // Every save that fails from now on says so on screen; a store that cannot be
+    // written says so now.
+    GameSaveController::OnSaveFailed.Subscribe(*this, [](engine::StoreFault fault) { SaveProblemNotice::Show(fault); });
+    SaveProblemNotice::Show(GameSaveController::Instance()->SaveFault());
     OnBootFinished.Raise();
+}
+
+std::optional<std::string> GameLoad::BrokenContent() const {
+    const std::string_view atlas = framework::AtlasMgr::Instance()->MissingAtlas();
+    if (!atlas.empty()) return std::string(atlas);
+    const ConfigController* config = ConfigController::InstanceNotAutoCreate();
+    if (config && !config->FatalAsset().empty()) return config->FatalAsset() + " (" + config->FatalFault() + ")";
+    return std::nullopt;
+}
+
+void GameLoad::Fail(std::string_view key, std::string_view file) {
+    // The boot may stop before the language table is read: the message needs it.
+    LocalizationMgr::InitData(ResourceSources::Bytes(engine()));
+    LocalizationMgr::CheckSystemLanguage();
+    m_failure = MenuServices::Localized(key, file);
+    engine::Log::Error("GameLoad: the game cannot start: " + m_failure);
+    OnBootFailed.Raise(m_failure);
 }
 
 }  // namespace hushvale

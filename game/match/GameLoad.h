@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/core/Component.h"
@@ -18,8 +20,13 @@ class GameLoad final : public engine::Component {
 public:
     // The main menu is up (the start-up benchmark and the tests wait for it).
     static inline engine::Event<> OnBootFinished;
+    // Raised instead, once, when the game cannot start (broken content, another copy
+    // running): the text is the player's, in their language. No menu follows.
+    static inline engine::Event<const std::string&> OnBootFailed;
 
     bool IsFinished() const { return m_finished; }
+    // Empty unless the boot failed.
+    const std::string& FailureMessage() const { return m_failure; }
 
 protected:
     void Start() override;
@@ -30,9 +37,14 @@ private:
     void PreloadWindows();
     void StartAudioAndCameras();
     void OpenMainMenu();
+    // The file (and what is wrong in it) that the game cannot start without, or nothing.
+    std::optional<std::string> BrokenContent() const;
+    // Stops the boot with the player's message: the key's text with {0} = `file`.
+    void Fail(std::string_view key, std::string_view file = {});
     engine::GameObject* Clone(std::string_view templatePath);
 
     bool m_finished = false;
+    std::string m_failure;
 };
 
 }  // namespace hushvale

@@ -17,6 +17,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
 #include "engine/routines/Wait.h"
+#include "framework/core/RoutineCtr.h"
 #include "game/data/GameSaveController.h"
 #include "game/ghosts/GhostCharactor.h"
 #include "game/ghosts/GhostPropController.h"
@@ -25,6 +26,8 @@
 #include "game/match/GameResponse.h"
 #include "game/match/MatchSettlement.h"
 #include "game/match/OneNightController.h"
+#include "game/menus/MenuServices.h"
+#include "game/popups/TipController.h"
 #include "game/presentation/CameraController.h"
 #include "game/presentation/JoyController.h"
 #include "game/survivors/AICharactor.h"
@@ -39,6 +42,9 @@ namespace hushvale {
 namespace {
 
 constexpr int kRepairBenchLimit = 4;
+constexpr std::string_view kLevelMissingTip =
+    "The level could not be loaded, so the match cannot start. Reinstalling the game should fix it.";
+constexpr int kLevelMissingTipSeconds = 5;
 constexpr int kOtherSpecialLimit = 1;
 constexpr std::string_view kRepairBench = "维修台";
 constexpr int kCharactorOrder = static_cast<int>(TileLayer::Charactor);
@@ -374,7 +380,13 @@ engine::Routine GameMain::LoadGame() {
     } else {
         co_yield engine::Wait::NextFrame();
     }
-    if (!m_levelMap) co_return;  // ReadMap said why; the match cannot start
+    if (!m_levelMap) {  // ReadMap said why; the match cannot start
+        // After this routine, which the clearing of the match stops.
+        framework::RoutineCtr::DelayDoActionNextFrame([] {
+            if (GameMain* main = GameMain::InstanceNotAutoCreate()) main->AbandonMatchWithoutLevel();
+        });
+        co_return;
+    }
     engine::GameObject& level = LevelLoader::Build(engine(), *m_levelMap, std::string(kLevelName));
     levelMapObj = &level;
     m_levelInfo = level.GetComponent<LevelInfo>();
@@ -592,6 +604,13 @@ void GameMain::CalGhostGameResult(bool success) {
         record.hurt_damageTotal = ghost->HurtDamageTotal();
     }
     MatchSettlement::SettleGhostMatch(record, success);
+}
+
+void GameMain::AbandonMatchWithoutLevel() {
+    GameResponse::OnGameExit.Raise();
+    BootWindows::Hide("Panel_Match");
+    BootWindows::Show("Panel_Main");
+    TipController::ShowTip(MenuServices::Localized(kLevelMissingTip), kLevelMissingTipSeconds);
 }
 
 void GameMain::OnGameClear() {

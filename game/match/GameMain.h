@@ -166,6 +166,8 @@ private:
     void OnGameOver(bool success);
     void CalManGameResult(bool success);
     void CalGhostGameResult(bool success);
+    // The lobby closes and the menu comes back with a tip, instead of a lobby that waits for ever.
+    void AbandonMatchWithoutLevel();
     void OnGameClear();
     void ResetAllCharactor();
     void OnCharactorDeath();

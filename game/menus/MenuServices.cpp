@@ -31,10 +31,13 @@ std::string MenuServices::Localized(std::string_view key) {
 }
 
 std::string MenuServices::Localized(std::string_view key, int number) {
+    return Localized(key, std::string_view(std::to_string(number)));
+}
+
+std::string MenuServices::Localized(std::string_view key, std::string_view value) {
     constexpr std::string_view kPlaceholder = "{0}";
     std::string text = Localized(key);
-    if (const size_t at = text.find(kPlaceholder); at != std::string::npos)
-        text.replace(at, kPlaceholder.size(), std::to_string(number));
+    if (const size_t at = text.find(kPlaceholder); at != std::string::npos) text.replace(at, kPlaceholder.size(), value);
     return text;
 }
 

@@ -23,8 +23,9 @@ public:
     static engine::SpritePtr UiSprite(std::string_view name);
     // The key's text in the current language; the key itself when the table has none.
     static std::string Localized(std::string_view key);
-    // The same with "{0}" replaced by the number.
+    // The same with "{0}" replaced by the number, or by the text.
     static std::string Localized(std::string_view key, int number);
+    static std::string Localized(std::string_view key, std::string_view value);
 };
 
 }  // namespace hushvale

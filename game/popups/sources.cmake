@@ -12,6 +12,7 @@ list(APPEND HV_GAME_SOURCES
   popups/Panel_Tip.cpp
   popups/PopupButton.cpp
   popups/PopupWindows.cpp
+  popups/SaveProblemNotice.cpp
   popups/TipController.cpp)
 # The two pages of the settings window are settings of the build.
 set(HV_TERMS_OF_SERVICE_URL "https://example.com/hushvale/terms" CACHE STRING "Terms-of-service page of the settings window")

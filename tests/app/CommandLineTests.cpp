@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,23 @@ struct BadLine {
     const char* error;
 };
 
+// "sim --mode stage 0" becomes "sim_mode_stage_0".
+std::string ReadableName(const BadLine& line) {
+    std::string name;
+    for (const std::string& arg : line.args) {
+        for (const char c : arg.empty() ? std::string("empty") : arg) {
+            if (std::isalnum(static_cast<unsigned char>(c))) {
+                name += c;
+            } else if (!name.empty() && name.back() != '_') {
+                name += '_';
+            }
+        }
+        if (!name.empty() && name.back() != '_') name += '_';
+    }
+    while (!name.empty() && name.back() == '_') name.pop_back();
+    return name;
+}
+
 class CommandLineRefuses : public ::testing::TestWithParam<BadLine> {};
 
 TEST_P(CommandLineRefuses, WithAClearError) {
@@ -91,7 +109,19 @@ INSTANTIATE_TEST_SUITE_P(
                               "--seed takes a whole number from 0 to 18446744073709551615, not '-1'"},
                       BadLine{{"sim", "--jobs", "0"}, "--jobs takes a whole number from 1, not '0'"},
                       BadLine{{"sim", "--frames", "10"}, "unknown sim option '--frames'"},
-                      BadLine{{"--mode", "classic"}, "unknown option '--mode'"}));
+                      BadLine{{"--mode", "classic"}, "unknown option '--mode'"}),
+    [](const auto& info) { return ReadableName(info.param); });
+
+INSTANTIATE_TEST_SUITE_P(
+    GameValues, CommandLineRefuses,
+    ::testing::Values(BadLine{{"--frames", "0"}, "--frames takes a whole number from 1, not '0'"},
+                      BadLine{{"--frames", "-5"}, "--frames takes a whole number from 1, not '-5'"},
+                      BadLine{{"--screenshot", ""}, "--screenshot needs a file name"},
+                      BadLine{{"--screenshot", "/nonexistent-folder/shot.png"},
+                              "--screenshot cannot write '/nonexistent-folder/shot.png': there is no folder "
+                              "/nonexistent-folder"},
+                      BadLine{{"--screenshot", "/"}, "--screenshot '/' is a folder, not a file"}),
+    [](const auto& info) { return ReadableName(info.param); });
 
 TEST(CommandLine, HelpListsTheSimulatorAndTheFrameRate) {
     const std::string usage = CommandLine::Usage();

@@ -44,18 +44,19 @@ LimitedFolder::LimitedFolder(std::size_t capacityBytes) : m_path(MakeTemporaryFo
 
 LimitedFolder::~LimitedFolder() {
     if (m_mounted) umount2(m_path.c_str(), MNT_DETACH);
-    chmod(m_path.c_str(), kWritableMode);
+    if (!m_readOnly.empty()) chmod(m_readOnly.c_str(), kWritableMode);
     std::error_code ignored;
     std::filesystem::remove_all(m_path, ignored);
 }
 
-std::string LimitedFolder::MakeReadOnly() {
+std::string LimitedFolder::MakeReadOnly(const std::filesystem::path& inside) {
     if (m_mounted) {
         if (mount(nullptr, m_path.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0) return {};
         return std::string("remounting read-only failed: ") + std::strerror(errno);
     }
     if (geteuid() == 0) return m_mountProblem + ", and root writes through any permission";
-    if (chmod(m_path.c_str(), kReadOnlyMode) == 0) return {};
+    m_readOnly = inside.empty() ? m_path : inside;
+    if (chmod(m_readOnly.c_str(), kReadOnlyMode) == 0) return {};
     return std::string("chmod failed: ") + std::strerror(errno);
 }
 

@@ -21,8 +21,8 @@ public:
     const std::filesystem::path& Path() const { return m_path; }
     std::filesystem::path File(const std::string& name) const { return m_path / name; }
 
-    // Empty when the folder is now read-only, else why it cannot be.
-    std::string MakeReadOnly();
+    // Empty when the folder (a folder inside, for chmod) is now read-only, else why it cannot be.
+    std::string MakeReadOnly(const std::filesystem::path& inside = {});
     // Empty when the folder has a fixed small room (FillUp and Free work), else why not.
     std::string WhyNoFixedRoom() const;
     // Fills the room to the last byte with a filler file; Free removes it.
@@ -34,6 +34,7 @@ public:
 private:
     std::filesystem::path m_path;
     bool m_mounted = false;
+    std::filesystem::path m_readOnly;
     std::string m_mountProblem;
 };
 

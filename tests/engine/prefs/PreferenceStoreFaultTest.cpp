@@ -62,6 +62,28 @@ TEST(PreferenceStoreFaultTest, FullDiskFailsTheWriteUntilRoomComesBack) {
     EXPECT_EQ(PreferenceStore(file).GetString("record"), kLargeRecord);
 }
 
+// A disk already full when the game starts: the store is read, and written once room is back.
+TEST(PreferenceStoreFaultTest, StoreOpenedOnAFullDiskIsWrittenOnceRoomComesBack) {
+    LimitedFolder folder;
+    if (const std::string why = folder.WhyNoFixedRoom(); !why.empty()) GTEST_SKIP() << "no small file system: " << why;
+    const std::filesystem::path file = folder.File(kFileName);
+    ASSERT_TRUE(PreferenceStore(file).SetString("record", "old"));
+    CapturingLogSink log;
+    folder.FillUp();
+
+    PreferenceStore store(file);
+    const PreferenceStore::Origin originWhileFull = store.GetOrigin();
+    const bool writtenWhileFull = store.SetString("record", kLargeRecord);
+    folder.Free();
+    const bool writtenWithRoom = store.SetString("record", kLargeRecord);
+
+    EXPECT_EQ(originWhileFull, PreferenceStore::Origin::ReadOnly);
+    EXPECT_FALSE(writtenWhileFull);
+    EXPECT_TRUE(writtenWithRoom);
+    EXPECT_EQ(store.GetOrigin(), PreferenceStore::Origin::File);
+    EXPECT_EQ(PreferenceStore(file).GetString("record"), kLargeRecord);
+}
+
 // What another program stored under a key (bytes, a number) is copied as it is, so it
 // can be kept aside before the key is replaced.
 TEST(PreferenceStoreFaultTest, CopyKeepsAValueOfAnyTypeAsItIs) {
