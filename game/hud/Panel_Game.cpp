@@ -25,6 +25,7 @@
 #include "game/data/PropConfig.h"
 #include "game/economy/BuildController.h"
 #include "game/hud/BuildPanel.h"
+#include "game/hud/CooldownMask.h"
 #include "game/hud/DestroyItemUI.h"
 #include "game/hud/GhostHeadItem.h"
 #include "game/hud/HudComponentTypes.h"
@@ -446,20 +447,7 @@ void Panel_Game::OnClickShildBtn() {
 
 void Panel_Game::StartDoorButtonCooldown(const engine::Handle<engine::Button>& button,
                                          const engine::Handle<engine::Image>& cooldown) {
-    StartRoutine(DoorButtonCooldown(button, cooldown));
-}
-
-engine::Routine Panel_Game::DoorButtonCooldown(engine::Handle<engine::Button> button,
-                                               engine::Handle<engine::Image> cooldown) {
-    if (engine::Button* pressed = button.Get()) pressed->SetInteractable(false);
-    SetShown(cooldown, true);
-    for (float elapsed = 0.0f; elapsed < kDoorButtonCooldown; elapsed += engine().time().deltaTime()) {
-        if (engine::Image* image = cooldown.Get()) image->SetFillAmount(1.0f - elapsed / kDoorButtonCooldown);
-        co_yield engine::Wait::NextFrame();
-    }
-    SetShown(cooldown, false);
-    if (engine::Image* image = cooldown.Get()) image->SetFillAmount(1.0f);
-    if (engine::Button* pressed = button.Get()) pressed->SetInteractable(true);
+    StartRoutine(CooldownMask::Run(engine().time(), button, cooldown, kDoorButtonCooldown));
 }
 
 // ---- The build and upgrade menus -------------------------------------------------------

@@ -118,8 +118,6 @@ private:
     engine::Routine StartCountDown();
     engine::Routine RefreshMenus();
     engine::Routine LevelCountDown();
-    engine::Routine DoorButtonCooldown(engine::Handle<engine::Button> button,
-                                       engine::Handle<engine::Image> cooldown);
 
     engine::Handle<engine::GameObject> levelCountDownRoot;
     engine::Handle<engine::Text> levelCountDownText;

@@ -3,6 +3,7 @@ list(APPEND HV_GAME_SOURCES
   hud/BuildPanel.cpp
   hud/BuildSpecialItemUI.cpp
   hud/ConfirmOfferPopup.cpp
+  hud/CooldownMask.cpp
   hud/DestroyItemUI.cpp
   hud/GhostHeadItem.cpp
   hud/HudComponentTypes.cpp

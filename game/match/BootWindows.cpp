@@ -4,9 +4,9 @@
 #include "framework/core/TypeName.h"
 #include "framework/windows/Qir_WindowClass.h"
 #include "framework/windows/UIManager.h"
-#include "framework/windows/placeholders/Panel_GhostProp.h"
-#include "framework/windows/placeholders/Panel_GhostSkill.h"
 #include "game/data/LocalizationText.h"
+#include "game/ghost_screens/Panel_GhostProp.h"
+#include "game/ghost_screens/Panel_GhostSkill.h"
 #include "game/ghost_screens/Panel_GhostUnLockTip.h"
 #include "game/ghost_screens/Panel_GhostUpgradePop.h"
 #include "game/ghost_screens/Panel_WatchAd2UnLockGhost.h"
@@ -31,16 +31,12 @@
 namespace hushvale {
 namespace {
 
-// A screen joins here by its own class once it replaces its placeholder.
-using framework::Panel_GhostProp;
-using framework::Panel_GhostSkill;
-
 template <class... Windows>
 struct WindowList {
     static constexpr size_t kCount = sizeof...(Windows);
 
     static void Register(engine::ComponentRegistry& registry) { (RegisterOne<Windows>(registry), ...); }
-    // A screen with template fields registers itself with them; a placeholder has none.
+    // A screen with template fields registers itself with them; one without is registered by name.
     template <class W>
     static void RegisterOne(engine::ComponentRegistry& registry) {
         if constexpr (requires { W::Register(registry); })

@@ -16,8 +16,7 @@ class UIManager;
 
 namespace hushvale {
 
-// The windows boot preloads, in boot's fixed order, Panel_Main first. A screen not built yet is
-// its framework placeholder over the same template.
+// The windows boot preloads, in boot's fixed order, Panel_Main first.
 class BootWindows final {
 public:
     static constexpr size_t kCount = 21;

@@ -135,4 +135,10 @@ set(ATLAS_SPRITES
   闪电.svg
   上床.svg
   角色睡觉Obj.svg
+  btn_skill.svg
+  btn_skill_pressed.svg
+  slot_frame.svg
+  icon_berserk.svg
+  icon_shock.svg
+  icon_grave.svg
 )
