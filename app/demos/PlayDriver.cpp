@@ -19,6 +19,11 @@ namespace {
 constexpr int kFinger = 1;
 constexpr float kDragPixels = 60.0f;
 constexpr float kCornerReached = 0.15f;  // world units
+// Keys steer in eight directions only, so a corner is reached a little farther off.
+constexpr float kKeyCornerReached = 0.3f;
+// An axis whose share of the way is below this gets no key of its own.
+constexpr float kKeyAxisShare = 0.38f;
+constexpr engine::Key kArrows[] = {engine::Key::Left, engine::Key::Right, engine::Key::Down, engine::Key::Up};
 
 }  // namespace
 
@@ -26,6 +31,10 @@ constexpr float kCornerReached = 0.15f;  // world units
 void PlayDriver::Seconds(double seconds) {
     const double end = m_engine.time().unscaledTimeAsDouble() + seconds;
     while (m_engine.time().unscaledTimeAsDouble() < end) m_engine.Step(kFrameSeconds);
+}
+
+double PlayDriver::Now() const {
+    return m_engine.time().unscaledTimeAsDouble();
 }
 
 bool PlayDriver::RunUntil(const std::function<bool()>& condition, double maxSeconds) {
@@ -124,6 +133,56 @@ void PlayDriver::HoldJoystick(engine::Vector2 from, engine::Vector2 direction, d
     Seconds(seconds);
     input.InjectPointerUp(kFinger, to);
     m_engine.Step(kFrameSeconds);
+}
+
+}  // namespace hushvale
+
+namespace hushvale {
+
+void PlayDriver::PressKey(engine::Key key) {
+    engine::Input& input = engine::Input::Of(m_engine);
+    input.InjectKeyDown(key);
+    m_engine.Step(kFrameSeconds);
+    input.InjectKeyUp(key);
+    m_engine.Step(kFrameSeconds);
+}
+
+void PlayDriver::HoldArrows(engine::Vector2 direction) {
+    const engine::Vector2 unit = direction.Normalized();
+    const bool held[] = {unit.x < -kKeyAxisShare, unit.x > kKeyAxisShare, unit.y < -kKeyAxisShare,
+                         unit.y > kKeyAxisShare};
+    engine::Input& input = engine::Input::Of(m_engine);
+    for (size_t key = 0; key < std::size(kArrows); ++key) {
+        if (held[key] != input.GetKey(kArrows[key])) {
+            if (held[key])
+                input.InjectKeyDown(kArrows[key]);
+            else
+                input.InjectKeyUp(kArrows[key]);
+        }
+    }
+}
+
+bool PlayDriver::WalkWithKeys(const std::function<engine::Vector2()>& position, engine::Vector3 target,
+                              double maxSeconds) {
+    engine::NavPath path;
+    if (!engine::NavigationService::Of(m_engine).CalculatePath(position(), {target.x, target.y}, path) ||
+        !path.IsValid())
+        return false;
+    const auto corners = path.Corners();
+    size_t corner = 0;
+    const double end = m_engine.time().unscaledTimeAsDouble() + maxSeconds;
+    while (corner < corners.size() && m_engine.time().unscaledTimeAsDouble() < end) {
+        const engine::Vector2 toCorner = corners[corner] - position();
+        if (toCorner.Length() < kKeyCornerReached) {
+            ++corner;
+            continue;
+        }
+        HoldArrows(toCorner);
+        m_engine.Step(kFrameSeconds);
+    }
+    HoldArrows({});
+    m_engine.Step(kFrameSeconds);
+    return corner >= corners.size();
 }
 
 }  // namespace hushvale

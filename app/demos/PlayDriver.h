@@ -5,6 +5,7 @@
 
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
+#include "engine/input/Key.h"
 
 namespace engine {
 class Engine;
@@ -24,6 +25,8 @@ public:
     explicit PlayDriver(engine::Engine& engine) : m_engine(engine) {}
 
     void Seconds(double seconds);
+    // Real time since the run began.
+    double Now() const;
     // Until the condition holds or the game time runs out; true when it held.
     bool RunUntil(const std::function<bool()>& condition, double maxSeconds);
 
@@ -43,9 +46,16 @@ public:
     // Steers `walker` along the level's path to `target` with the joystick, a finger held
     // down at `stickAt`; true once it stands within reach of the target.
     bool WalkTo(const engine::Transform& walker, engine::Vector3 target, engine::Vector2 stickAt, double maxSeconds);
+    // A key down and up again, a frame each.
+    void PressKey(engine::Key key);
+    // Steers with the arrow keys along the level's path from where `position` says the walker
+    // stands to `target`, held as long as needed; true once it stands within reach of it.
+    bool WalkWithKeys(const std::function<engine::Vector2()>& position, engine::Vector3 target, double maxSeconds);
 
 private:
     void Tap(engine::Vector2 screenPoint);
+    // Holds the arrow keys that point along `direction` (up to two of them) and lets go of the others.
+    void HoldArrows(engine::Vector2 direction);
 
     engine::Engine& m_engine;
 };

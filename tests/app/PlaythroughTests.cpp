@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <vector>
 
 #include "app/GameApp.h"
+#include "app/demos/GhostPlayScript.h"
 #include "app/demos/PlayDriver.h"
 #include "app/demos/PlayScript.h"
 #include "engine/core/Engine.h"
@@ -15,9 +17,14 @@
 #include "game/data/GameDataJson.h"
 #include "game/data/GameSaveController.h"
 #include "game/data/LocalizationMgr.h"
+#include "game/ghost_screens/GhostPropItemUI.h"
+#include "game/ghost_screens/Panel_GhostProp.h"
+#include "game/ghosts/MainGhostController.h"
+#include "framework/windows/UIManager.h"
 #include "game/match/GameLoad.h"
 #include "game/match/GameMain.h"
 #include "game/match/GameResponse.h"
+#include "game/match/GhostGameResult.h"
 #include "game/survivors/BaseCharactor.h"
 #include "game/world/DoorPropObj.h"
 #include "game/world/RoomController.h"
@@ -31,6 +38,25 @@ using hushvale::PlayScript;
 
 constexpr double kCountdownSeconds = 40.0;
 constexpr double kFirstBlowSeconds = 120.0;
+
+// The ghost-mode results the match settles, and whether it was won.
+class GhostGameResults {
+public:
+    GhostGameResults() {
+        m_results = GameResponse::OnCalculateAward_Ghost.Subscribe(
+            [this](const hushvale::GhostGameResult& result) { m_all.push_back(result); });
+        m_over = GameResponse::OnGameOver.Subscribe([this](bool success) { m_won = success; });
+    }
+    size_t Count() const { return m_all.size(); }
+    const hushvale::GhostGameResult& Last() const { return m_all.back(); }
+    bool Won() const { return m_won; }
+
+private:
+    std::vector<hushvale::GhostGameResult> m_all;
+    bool m_won = false;
+    engine::Connection m_results;
+    engine::Connection m_over;
+};
 
 // The game from its boot as a person plays it, through the same input a window feeds.
 class Playthrough : public ::testing::Test {
@@ -116,6 +142,55 @@ TEST_F(Playthrough, AClassicMatchFromTheMenuToTheFinishWithTheProgressSaved) {
     EXPECT_EQ(stored.data->TotalExperience, Save().TotalExperience);
     std::printf("played to the end: %d special coins, level %d, %d experience\n", Save().SpecialCoin,
                 Save().Level, Save().TotalExperience);
+}
+
+TEST_F(Playthrough, GhostModeFromAFreshSaveToAWholeGhostMatchWithItsResultSaved) {
+    hushvale::GhostPlayScript ghostly(driver);
+    for (int match = 1; match <= hushvale::GhostPlayScript::kMatchesToOpen; ++match) {
+        ASSERT_TRUE(ghostly.FinishAClassicMatch()) << "classic match " << match;
+        EXPECT_EQ(Save().isGhostModeUnLock, match >= hushvale::GhostPlayScript::kMatchesToOpen) << match;
+    }
+    ASSERT_TRUE(ghostly.ChooseTheGhostSide());
+    ASSERT_TRUE(ghostly.UnlockGhostMode());
+    EXPECT_EQ(Save().UnlockGhost2WatchAdCount, 3);
+
+    GhostGameResults results;
+    ASSERT_TRUE(ghostly.StartGhostMatch());
+    hushvale::MainGhostController& ghost = *hushvale::GhostPlayScript::Ghost();
+    ASSERT_TRUE(ghost.gameObject().activeInHierarchy());
+
+    // A grave's card goes on the equipment bar and onto the ghost.
+    ASSERT_TRUE(ghostly.TakeAGrave());
+    ASSERT_TRUE(ghost.EquipmentSlots().front().has_value());
+    const hushvale::GhostBufferObj taken = *ghost.EquipmentSlots().front();
+    EXPECT_GT(ghost.GetEquipment(taken.mType), 0.0f);
+    const auto* bar = framework::UIManager::Instance()->GetWindow<hushvale::Panel_GhostProp>();
+    ASSERT_FALSE(bar->Slots().empty());
+    EXPECT_FALSE(bar->Slots().front()->IsEmpty());
+    EXPECT_EQ(bar->Slots().front()->CurGhostBuffObj(), taken);
+
+    ASSERT_TRUE(ghostly.UseASkill());
+    const int coinsBefore = Save().SpecialCoin;
+    const int storyMatches = Save().FinishGameCount;
+    ASSERT_TRUE(ghostly.HuntToTheFinish());
+    ASSERT_EQ(results.Count(), 1) << "one result a match";
+    ASSERT_TRUE(script.CollectAndLeave());
+
+    EXPECT_FALSE(GameMain::Instance()->IsRunningGame());
+    EXPECT_EQ(Save().SpecialCoin, coinsBefore + results.Last().earnSpecial);
+    EXPECT_EQ(Save().FinishGameCount, storyMatches + 1);
+    hushvale::GameSaveController& saver = *hushvale::GameSaveController::Instance();
+    const auto stored =
+        hushvale::GameDataJson::Read(saver.Store().GetString(hushvale::GameSaveController::kSaveKey));
+    ASSERT_TRUE(stored.data);
+    EXPECT_EQ(stored.data->SpecialCoin, Save().SpecialCoin);
+    EXPECT_EQ(stored.data->UnlockGhost2WatchAdCount, 3);
+    std::printf("ghost match: %s, %d kills, %d special coins\n", results.Won() ? "won" : "lost",
+                results.Last().killNumber, results.Last().earnSpecial);
+
+    // Unlocked for good: the next endless start on the ghost side goes straight to the lobby.
+    ASSERT_TRUE(ghostly.OpenGhostLobby());
+    EXPECT_FALSE(PlayScript::Shown("Panel_WatchAd2UnLockGhost"));
 }
 
 }  // namespace
