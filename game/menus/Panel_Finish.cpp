@@ -84,6 +84,11 @@ void Panel_Finish::OnInit() {
                                                  [this](const ManGameResult& r) { OnCalculateAward_Man(r); });
     GameResponse::OnCalculateAward_Ghost.Subscribe(
         *this, [this](const GhostGameResult& r) { OnCalculateAward_Ghost(r); });
+    // A match that ends without a result of its own must not show or pay the last one.
+    GameResponse::OnBeforeStartGame.Subscribe(*this, [this] {
+        OnCalculateAward_Man({});
+        OnCalculateAward_Ghost({});
+    });
 }
 
 void Panel_Finish::OnCalculateAward_Man(const ManGameResult& result) {

@@ -70,6 +70,7 @@ void Panel_Main::Register(engine::ComponentRegistry& registry) {
         .Field("specialCoinText", &Panel_Main::specialCoinText)
         .Field("startBtn_endless", &Panel_Main::startBtn_endless)
         .Field("startBtn_survival", &Panel_Main::startBtn_survival)
+        .Field("startBtn_online", &Panel_Main::startBtn_online)
         .Field("startManModeBtn", &Panel_Main::startManModeBtn)
         .Field("startGhostModeBtn", &Panel_Main::startGhostModeBtn)
         .Field("startManModeBtn_StateCtr", &Panel_Main::startManModeBtn_StateCtr)
@@ -118,6 +119,7 @@ void Panel_Main::BuildRows() {
 void Panel_Main::WireButtons() {
     PopupButton::Bind(*this, startBtn_endless.Get(), kStartSound, [this] { OnClickStartBtn_Endless(); });
     PopupButton::Bind(*this, startBtn_survival.Get(), kStartSound, [this] { OnClickStartBtn_Survival(); });
+    PopupButton::Bind(*this, startBtn_online.Get(), kStartSound, [this] { OnClickStartBtn_Online(); });
     PopupButton::Bind(*this, startManModeBtn.Get(), kClickSound, [this] { OnClickStartManModeBtn(); });
     PopupButton::Bind(*this, startGhostModeBtn.Get(), kClickSound, [this] { OnClickStartGhostModeBtn(); });
     PopupButton::Bind(*this, cancelSearchBtn.Get(), kStartSound, [this] { OnCancleStartOnlineBtn(); });
@@ -222,13 +224,17 @@ void Panel_Main::OnClickStartBtn_Endless() {
     GameMain& match = Match();
     match.mLevelType = LevelType::Endless;
     const GameData* save = MenuServices::SaveData();
-    const int watched = save ? save->UnlockGhost2WatchAdCount : 0;
-    if (match.mGameType == GameType::GhostMode && watched <= kGhostModeAdCount) {
-        // Its videos raise OnWatchAd2StartGhostGame; this menu stays until then.
-        BootWindows::Show("Panel_WatchAd2UnLockGhost");
+    // Its videos raise OnWatchAd2StartGhostGame; this menu stays until then.
+    if (match.mGameType == GameType::GhostMode &&
+        ShowVideoGate(save ? save->UnlockGhost2WatchAdCount : 0, "Panel_WatchAd2UnLockGhost"))
         return;
-    }
     OpenLobby();
+}
+
+bool Panel_Main::ShowVideoGate(int watched, std::string_view gate) {
+    if (watched > kGhostModeAdCount) return false;
+    BootWindows::Show(gate);
+    return true;
 }
 
 void Panel_Main::OnClickStartBtn_Survival() {
@@ -236,6 +242,15 @@ void Panel_Main::OnClickStartBtn_Survival() {
     OnClickStartManModeBtn();
     Match().mLevelType = LevelType::OneLevel;
     BootWindows::Show("Panel_Stage");
+}
+
+// The online-style match is an endless one behind its own video gate.
+void Panel_Main::OnClickStartBtn_Online() {
+    Match().mLevelType = LevelType::Endless;
+    const GameData* save = MenuServices::SaveData();
+    // Its videos raise OnWatchAd2StartOnlineGame, which starts the room search.
+    if (ShowVideoGate(save ? save->UnlockOnline2WatchAdCount : 0, "Panel_WatchAd2UnLockOnline")) return;
+    OnClickStartOnlineBtn();
 }
 
 void Panel_Main::OpenLobby() {

@@ -28,7 +28,7 @@ class LookChoiceItem;
 class Panel_Main final : public framework::Qir_AWindow {
 public:
     static constexpr std::string_view kUIResPath = "UI/Prefabs/Panel_Main/Panel_Main";
-    // Ghost mode asks for this many ghost-mode videos before its first endless match.
+    // Ghost mode and the online-style match ask for a video while fewer than three were watched.
     static constexpr int kGhostModeAdCount = 2;
     // The room search lasts 2 to 7 whole seconds.
     static constexpr int kMinSearchSeconds = 2;
@@ -40,6 +40,7 @@ public:
 
     void OnClickStartBtn_Endless();
     void OnClickStartBtn_Survival();
+    void OnClickStartBtn_Online();
     void OnClickStartGhostModeBtn();
     void OnClickStartManModeBtn();
     void OnClickStartOnlineBtn();
@@ -74,6 +75,8 @@ private:
     void ShowSide(GameType mode, bool sideButtons);
     void SetSpecialCoin(int specialCoin);
     void OpenLobby();
+    // The gate while fewer than three of its videos were watched; false when it no longer asks.
+    bool ShowVideoGate(int watched, std::string_view gate);
     engine::Routine SearchRoom();
     engine::Routine AnimateSearchText();
 
@@ -86,6 +89,7 @@ private:
     engine::Handle<engine::Text> specialCoinText;
     engine::Handle<engine::Button> startBtn_endless;
     engine::Handle<engine::Button> startBtn_survival;
+    engine::Handle<engine::Button> startBtn_online;
     engine::Handle<engine::Button> startManModeBtn;
     engine::Handle<engine::Button> startGhostModeBtn;
     // The pressed look of each side button.

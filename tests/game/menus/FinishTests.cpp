@@ -141,5 +141,16 @@ TEST_F(FinishTest, AGhostMatchShowsTheGhostFiguresAndHead) {
     EXPECT_EQ(save().SpecialCoin, 10);
 }
 
+TEST_F(FinishTest, AMatchWithoutAResultOfItsOwnShowsAndPaysNoneOfTheLastOne) {
+    match().mGameType = hushvale::GameType::GhostMode;
+    GameResponse::OnCalculateAward_Ghost.Raise(hushvale::GhostGameResult{.killNumber = 6, .earnSpecial = 30});
+    GameResponse::OnBeforeStartGame.Raise();
+    Show<Panel_Finish>();
+    GameResponse::OnGameOver.Raise(true);
+    EXPECT_EQ(TextOf("Body/GhostRecords/KillNumber/Number"), "0");
+    Click(Button("Body/WinRoot/Collect1Btn"));
+    EXPECT_EQ(save().SpecialCoin, 0);
+}
+
 }  // namespace
 }  // namespace menus_test

@@ -174,6 +174,15 @@ INSTANTIATE_TEST_SUITE_P(Watched, GhostStartTest,
                          ::testing::Values(GhostStartCase{0, true}, GhostStartCase{2, true},
                                            GhostStartCase{3, false}, GhostStartCase{5, false}));
 
+TEST_P(GhostStartTest, TheOnlineStartAsksForVideosUntilThreeWereWatchedThenSearchesARoom) {
+    save().UnlockOnline2WatchAdCount = GetParam().watchedAds;
+    Show<Panel_Main>();
+    Click(Button("Safe/OnlineBtn"));
+    EXPECT_EQ(match().mLevelType, LevelType::Endless);
+    EXPECT_EQ(ShownNamed("Panel_WatchAd2UnLockOnline"), GetParam().offer);
+    EXPECT_EQ(menu().IsSearchingRoom(), !GetParam().offer);
+}
+
 TEST_F(MainMenuTest, TheGhostOffersVideosEndWithTheLobby) {
     OpenGhostSide();
     hushvale::GameResponse::OnWatchAd2StartGhostGame.Raise();
