@@ -28,7 +28,7 @@ public:
     static void EnsureRegistered();
     static void PreLoad(framework::UIManager& manager);
     // A boot window by its class name ("Panel_Game"), so the match can open a screen without
-    // knowing whether it is built yet; null for a name not in the list.
+    // its header; null for a name not in the list.
     static const framework::Qir_WindowClass* ClassOf(std::string_view name);
     // Their class names, in boot's order.
     static std::vector<std::string> Names();

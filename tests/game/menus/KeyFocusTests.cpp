@@ -197,6 +197,8 @@ TEST_F(KeyFocusOnTheMenu, TheStickMovesOncePerPushThenRepeatsWhileHeld) {
 TEST_F(KeyFocusOnTheMenu, TabWalksTheReadingOrderAndATapHidesTheFrameButKeepsThePointerWorking) {
     PressKey(Key::Tab);  // from the start button to the one under it
     EXPECT_EQ(Focused(), "StageBtn");
+    PressKey(Key::Tab);
+    EXPECT_EQ(Focused(), "OnlineBtn");
     PressKey(Key::Tab);  // round to the top: the settings button
     EXPECT_EQ(Focused(), "SettingBtn");
     EXPECT_TRUE(ui().focus().frameShown());
