@@ -193,7 +193,7 @@ const char* CommandLine::Usage() {
            "       hushvale sim [--mode classic|stage N|ghost] [--matches N] [--seed S] [--jobs N] [--json] [--timing]\n"
            "                    [--verbose]\n"
            "  --headless      run without a window on a fixed clock\n"
-           "  --frames N      stop after N frames\n"
+           "  --frames N      stop after N frames (SIGINT or SIGTERM end any run, saving first)\n"
            "  --demo NAME     ui, level, or busy: a built-up match that times N frames (600 by default)\n"
            "  --screenshot F  draw off-screen and write the last frame to the PNG file F\n"
            "  --fps           show the frame time and the frame rate in the window's corner\n"

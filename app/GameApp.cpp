@@ -18,10 +18,12 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/platform/AppLifecycle.h"
 #include "engine/platform/FrameDriver.h"
 #include "engine/platform/InteractiveDriver.h"
-#include "engine/render/ChangedFrameRenderer.h"
+#include "engine/platform/QuitSignals.h"
 #include "engine/platform/Window.h"
+#include "engine/render/ChangedFrameRenderer.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/RenderSystem.h"
@@ -33,6 +35,8 @@
 #include "game/data/LocalizationMgr.h"
 #include "game/data/LocalizationText.h"
 #include "game/match/GameLoad.h"
+#include "game/services/LocalAnalyticsService.h"
+#include "game/services/SDK_ThirdPart.h"
 #include "game/sim/Simulator.h"
 #include "game/world/LevelDemo.h"
 
@@ -111,6 +115,7 @@ GameApp::UiLink GameApp::LinkUi(engine::Engine& engine, engine::TextRasterizer* 
 }
 
 int GameApp::Run() {
+    engine::QuitSignals::Install();
     if (m_line.sim) return RunSim();
     if (!DemoIsKnown()) return 2;
     if (m_line.demo == BusyMatchDemo::kName) return BusyMatchDemo::Run(m_line.headless, m_line.frames);
@@ -162,12 +167,16 @@ int GameApp::RunHeadless() {
     // The null renderer has no pixels to draw glyphs into, so texts measure and draw nothing.
     const UiLink ui = LinkUi(engine, nullptr);
     if (m_line.quitAfterMenu) return RunToMenu(engine);
+    SDK_ThirdPart::SetServicesFactory(&LocalAnalyticsService::InUserDataFolder);
     const BootFailureWatch failure;
     StartScene(engine);
     engine::HeadlessDriver driver(engine);
     const long frames = FramesOr(m_line.frames, kHeadlessDemoFrames);
-    for (long frame = 0; frame < frames && !failure.Failed(); ++frame) driver.RunFrames(1);
+    for (long frame = 0; frame < frames && !failure.Failed() && !engine::QuitSignals::Received(); ++frame)
+        driver.RunFrames(1);
     if (failure.Failed()) return failure.Report();
+    // The run's end (its frames done, or SIGINT / SIGTERM) is the game quitting: it saves.
+    engine::AppLifecycle::Of(engine).Notify(engine::AppEvent::Quit);
     std::printf("hushvale: ran %llu frames headless (%.2f s of game time)\n",
                 static_cast<unsigned long long>(engine.time().frameCount()), engine.time().time());
     return 0;
@@ -237,6 +246,7 @@ int GameApp::RunWindowed() {
         window.ShowError("Hushvale", message);
         driver.Stop();
     });
+    SDK_ThirdPart::SetServicesFactory(&LocalAnalyticsService::InUserDataFolder);
     StartScene(engine);
     if (!m_line.demo.empty()) driver.StartPacing();  // a demo has no boot to wait for
     driver.Run();

@@ -22,11 +22,14 @@ public:
     static AppLifecycle& Of(Engine& engine);
 
     Event<>& On(AppEvent event) { return m_events[static_cast<size_t>(event)]; }
-    // Raised by the platform layer (or a test) when it happens.
-    void Notify(AppEvent event) { On(event).Raise(); }
+    // Raised by the platform layer (or a test) when it happens. Quit is raised once, however
+    // many ways the run ends at once (a close request, a signal, the end of a headless run).
+    void Notify(AppEvent event);
+    bool HasQuit() const { return m_quitRaised; }
 
 private:
     std::array<Event<>, kEventCount> m_events;
+    bool m_quitRaised = false;
 };
 
 }  // namespace engine

@@ -1,11 +1,12 @@
 #include "engine/platform/FrameDriver.h"
 
 #include "engine/core/Engine.h"
+#include "engine/platform/QuitSignals.h"
 
 namespace engine {
 
 void HeadlessDriver::RunFrames(long frames) {
-    for (long i = 0; i < frames; ++i) m_engine.Step(m_frameSeconds);
+    for (long i = 0; i < frames && !QuitSignals::Received(); ++i) m_engine.Step(m_frameSeconds);
 }
 
 void HeadlessDriver::RunSeconds(double seconds) {

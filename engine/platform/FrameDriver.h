@@ -13,6 +13,7 @@ public:
     explicit HeadlessDriver(Engine& engine, double frameSeconds = kDefaultFrameSeconds)
         : m_engine(engine), m_frameSeconds(frameSeconds) {}
 
+    // Stops early once SIGINT or SIGTERM arrived (QuitSignals).
     void RunFrames(long frames);
     // Runs until `seconds` of game time have passed (at least one frame).
     void RunSeconds(double seconds);

@@ -9,6 +9,7 @@
 #include "engine/core/FrameTimes.h"
 #include "engine/input/Input.h"
 #include "engine/platform/AppLifecycle.h"
+#include "engine/platform/QuitSignals.h"
 #include "engine/platform/Window.h"
 
 namespace engine {
@@ -27,7 +28,7 @@ void InteractiveDriver::Run(const std::function<void()>& draw, FrameTimes* times
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     m_stopped = false;
-    while (!m_stopped && m_window.PumpEvents()) {
+    while (!m_stopped && !QuitSignals::Received() && m_window.PumpEvents()) {
         const Uint64 now = SDL_GetPerformanceCounter();
         // Time caps a long stall itself; here we only measure.
         m_engine.Step(static_cast<double>(now - last) / ticksPerSecond);
@@ -38,6 +39,8 @@ void InteractiveDriver::Run(const std::function<void()>& draw, FrameTimes* times
         if (times) times->Add(frameSeconds);
         if (m_pacer) std::this_thread::sleep_for(std::chrono::duration<double>(m_pacer->SleepAfter(frameSeconds)));
     }
+    // However the run ended (the window closed, a signal, Stop), the game hears it quit once.
+    AppLifecycle::Of(m_engine).Notify(AppEvent::Quit);
 }
 
 }  // namespace engine

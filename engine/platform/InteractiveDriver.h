@@ -11,8 +11,9 @@ class Engine;
 class FrameTimes;
 class Window;
 
-// Runs an engine on the real clock in a window until the player quits. The window's
-// events feed the engine's Input and AppLifecycle.
+// Runs an engine on the real clock in a window until the player quits (closing the window,
+// SIGINT or SIGTERM). The window's events feed the engine's Input and AppLifecycle, and the
+// end of the run raises the lifecycle's Quit while the engine still stands.
 class InteractiveDriver final {
 public:
     InteractiveDriver(Engine& engine, Window& window);

@@ -23,7 +23,18 @@ void QirLoop::DispatchMainQueue(std::function<void()> action) {
     if (QirLoop* loop = instance()) loop->Enqueue(std::move(action));
 }
 
+void QirLoop::RunOnMainThread(std::function<void()> action) {
+    QirLoop* loop = instance();
+    if (!loop || !action) return;
+    if (std::this_thread::get_id() == loop->m_mainThread) {
+        action();
+    } else {
+        loop->Enqueue(std::move(action));
+    }
+}
+
 void QirLoop::Awake() {
+    m_mainThread = std::this_thread::get_id();
     scene().KeepAcrossLoads(gameObject());
     m_drainHook = engine().AddPhaseHook(engine::FramePhase::MainThreadQueue, [this] { Drain(); });
     QirLoop* expected = nullptr;

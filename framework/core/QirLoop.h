@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <thread>
 
 #include "engine/core/Component.h"
 #include "engine/core/Connection.h"
@@ -19,6 +20,8 @@ public:
     // Finds or creates the loop; the first call must come from the main thread.
     static QirLoop* instance();
     static void DispatchMainQueue(std::function<void()> action);
+    // On the main thread the action runs at once; from any other it is queued.
+    static void RunOnMainThread(std::function<void()> action);
     void Enqueue(std::function<void()> action);
     size_t PendingCount();
 
@@ -31,6 +34,7 @@ private:
 
     static inline std::atomic<QirLoop*> s_instance{nullptr};
     static inline std::mutex s_instanceLock;
+    std::thread::id m_mainThread;
     std::mutex m_queueLock;
     std::deque<std::function<void()>> m_funcQueue;
     engine::Connection m_drainHook;

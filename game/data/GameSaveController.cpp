@@ -6,14 +6,13 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
+#include "engine/platform/AppLifecycle.h"
 #include "engine/prefs/PreferenceBatch.h"
 #include "game/data/GameDataJson.h"
 
 namespace hushvale {
 namespace {
 
-constexpr const char* kOrganisation = "Hushvale";
-constexpr const char* kApplication = "Hushvale";
 constexpr int kMinStars = 1;
 constexpr int kMaxStars = 5;
 // The rating prompt waits for the second finished match.
@@ -33,7 +32,19 @@ std::string CompactTimestamp(const engine::DateTime& time) {
 
 void GameSaveController::SetStoreFactory(StoreFactory factory) { s_storeFactory = std::move(factory); }
 
-void GameSaveController::OnInit() { InitFileData(); }
+void GameSaveController::OnInit() {
+    InitFileData();
+    SaveOnLifecycle();
+}
+
+// Losing focus counts as going to the background: on a desktop that is often the last
+// moment before the machine sleeps or the session ends.
+void GameSaveController::SaveOnLifecycle() {
+    engine::AppLifecycle& lifecycle = engine::AppLifecycle::Of(engine());
+    lifecycle.On(engine::AppEvent::FocusLost).Subscribe(*this, [this] { OnApplicationPause(true); });
+    lifecycle.On(engine::AppEvent::Minimised).Subscribe(*this, [this] { OnApplicationPause(true); });
+    lifecycle.On(engine::AppEvent::Quit).Subscribe(*this, [this] { OnApplicationQuit(); });
+}
 
 void GameSaveController::InitFileData() {
     OpenStore();

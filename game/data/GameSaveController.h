@@ -23,6 +23,9 @@ public:
     using StoreFactory = std::function<engine::PreferenceStore()>;
 
     static constexpr std::string_view kSaveKey = "GameData_Hushvale";
+    // The user's data folder is named after these.
+    static constexpr const char* kOrganisation = "Hushvale";
+    static constexpr const char* kApplication = "Hushvale";
     // An unreadable record is kept under this prefix plus the time it was found.
     static constexpr std::string_view kUnreadablePrefix = "GameData_Hushvale.unreadable-";
 
@@ -69,6 +72,7 @@ private:
         std::string key;
     };
 
+    void SaveOnLifecycle();
     void OpenStore();
     engine::PreferenceStore OpenDefaultStore();
     void ReadStoredRecord();

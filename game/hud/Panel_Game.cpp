@@ -434,7 +434,7 @@ void Panel_Game::OnClickShildBtn() {
     if (!offer) return;
     const engine::Handle<Panel_Game> self(this);
     offer->SetData([self] {
-        RewardedVideo::Watch([self] {
+        RewardedVideo::Watch(AdVideoSceneName::天使之盾, [self] {
             Panel_Game* hud = self.Get();
             RoomController* room = PlayerRoom::Room();
             auto* door = room ? dynamic_cast<DoorPropObj*>(room->DoorObj()) : nullptr;

@@ -66,6 +66,7 @@ void Panel_RebirthPop::SetData(CommonEnum::GameMode gameMode, std::function<void
         return;
     }
     ShowPage(gameMode);
+    m_gameMode = gameMode;
     cancelCallBack = std::move(cancel);
     finishCallBack = std::move(finish);
     ShowSelf<Panel_RebirthPop>();
@@ -79,7 +80,9 @@ void Panel_RebirthPop::ShowPage(CommonEnum::GameMode gameMode) {
 // No video, or one closed early: the popup stays and the player may try again or give up.
 void Panel_RebirthPop::Resurrect() {
     const engine::Handle<Panel_RebirthPop> self(this);
-    RewardedVideo::Watch([self] {
+    const AdVideoSceneName placement =
+        m_gameMode == CommonEnum::GameMode::Ghost ? AdVideoSceneName::鬼复活 : AdVideoSceneName::门复活;
+    RewardedVideo::Watch(placement, [self] {
         Panel_RebirthPop* popup = self.Get();
         if (!popup || !popup->finishCallBack) return;
         ++popup->rebrithTimer;

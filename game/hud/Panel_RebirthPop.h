@@ -51,6 +51,7 @@ private:
     std::function<void()> cancelCallBack;
     std::function<void()> finishCallBack;
     int rebrithTimer = 0;
+    CommonEnum::GameMode m_gameMode = CommonEnum::GameMode::Human;
 };
 
 }  // namespace hushvale

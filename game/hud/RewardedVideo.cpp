@@ -3,11 +3,16 @@
 #include <utility>
 
 #include "game/services/AdMgr.h"
+#include "game/services/EventMgr.h"
 
 namespace hushvale {
 
-bool RewardedVideo::Watch(std::function<void()> onWatched) {
-    if (!AdMgr::IsCanPlayVideo()) return false;
+bool RewardedVideo::Watch(AdVideoSceneName placement, std::function<void()> onWatched) {
+    EventMgr::SendUserClickVideoAd(placement);
+    if (!AdMgr::IsCanPlayVideo()) {
+        EventMgr::SendUserClickVideoFail(placement);
+        return false;
+    }
     AdMgr::ShowRewardVideo([onWatched = std::move(onWatched)](bool success) {
         if (success && onWatched) onWatched();
     });

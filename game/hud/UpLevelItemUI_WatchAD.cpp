@@ -31,7 +31,7 @@ void UpLevelItemUI_WatchAD::SetItem(std::string_view propName, int level) {
 void UpLevelItemUI_WatchAD::OnClickBuy() {
     if (!mPropConfig) return;
     const engine::Handle<UpLevelItemUI_WatchAD> self(this);
-    RewardedVideo::Watch([self, propName = mPropConfig->Key()] {
+    RewardedVideo::Watch(AdVideoSceneName::升级门, [self, propName = mPropConfig->Key()] {
         const UpLevelItemUI_WatchAD* item = self.Get();
         if (Panel_Game* hud = item ? item->Hud() : nullptr) hud->OnClickUpgradeItem(propName, true);
     });

@@ -27,6 +27,10 @@
 #include "game/presentation/CameraController.h"
 #include "game/presentation/GameEffController.h"
 #include "game/presentation/JoyController.h"
+#include "game/services/ADMediation_SDK.h"
+#include "game/services/EventMgr.h"
+#include "game/services/SDK_ThirdPart.h"
+#include "game/services/UniqueEventMgr.h"
 #include "game/world/WorldClickRaycaster.h"
 #include "game/world/WorldComponentTypes.h"
 
@@ -82,6 +86,8 @@ engine::Routine GameLoad::Boot() {
 void GameLoad::StartServices() {
     GameSaveController::Instance();
     GhostPropController::Instance();
+    SDK_ThirdPart::InstallServices();
+    UniqueEventMgr::Instance();
     LocalizationMgr::InitData(ResourceSources::Bytes(engine()));
     LocalizationMgr::CheckSystemLanguage();
     GameEffController::Instance();
@@ -107,6 +113,14 @@ void GameLoad::StartAudioAndCameras() {
         stick->gameObject().SetActive(false);
 }
 
+// Three daily-activity events: at the menu, then 30 and 60 seconds later.
+engine::Routine GameLoad::SendDailyActivity() {
+    for (int sent = 0; sent < kDailyActivityEvents; ++sent) {
+        if (sent > 0) co_yield engine::Wait::Seconds(kDailyActivitySpacingSeconds);
+        EventMgr::SendDauEvent();
+    }
+}
+
 engine::GameObject* GameLoad::Clone(std::string_view templatePath) {
     const auto found = engine::Resources::For(engine()).Load<engine::Template>(templatePath);
     if (!found) {
@@ -118,6 +132,8 @@ engine::GameObject* GameLoad::Clone(std::string_view templatePath) {
 
 void GameLoad::OpenMainMenu() {
     if (framework::UIManager* ui = framework::UIManager::Instance()) ui->ShowWindow<Panel_Main>();
+    ADMediation_SDK::Instance()->InitSDKManager({});
+    StartRoutine(SendDailyActivity());
     m_finished = true;
     // Every save that fails from now on says so on screen; a store that cannot be
     // written says so now.

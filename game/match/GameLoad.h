@@ -18,6 +18,9 @@ namespace hushvale {
 // opens the main menu.
 class GameLoad final : public engine::Component {
 public:
+    static constexpr int kDailyActivityEvents = 3;
+    static constexpr float kDailyActivitySpacingSeconds = 30.0f;
+
     // The main menu is up (the start-up benchmark and the tests wait for it).
     static inline engine::Event<> OnBootFinished;
     // Raised instead, once, when the game cannot start (broken content, another copy
@@ -41,6 +44,7 @@ private:
     std::optional<std::string> BrokenContent() const;
     // Stops the boot with the player's message: the key's text with {0} = `file`.
     void Fail(std::string_view key, std::string_view file = {});
+    engine::Routine SendDailyActivity();
     engine::GameObject* Clone(std::string_view templatePath);
 
     bool m_finished = false;

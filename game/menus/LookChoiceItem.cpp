@@ -55,7 +55,9 @@ void LookChoiceItem::OnClickSelectedBtn() {
         return;
     }
     engine::Handle<LookChoiceItem> self(this);
-    RewardedVideo::Watch([self] {
+    const AdVideoSceneName placement =
+        Kind() == CharactorType::Ghost ? AdVideoSceneName::解锁鬼角色 : AdVideoSceneName::解锁角色;
+    RewardedVideo::Watch(placement, [self] {
         LookChoiceItem* card = self.Get();
         GameData* save = MenuServices::SaveData();
         if (!card || !save) return;

@@ -23,7 +23,7 @@
 #include "game/menus/LevelBar.h"
 #include "game/menus/MenuServices.h"
 #include "game/popups/PopupButton.h"
-#include "game/services/AdMgr.h"
+#include "game/services/InterstitialPoint.h"
 
 namespace hushvale {
 namespace {
@@ -161,14 +161,14 @@ void Panel_Finish::OnClick3AwardBtn() {
     if (m_processedResult) return;
     engine::Handle<Panel_Finish> self(this);
     // Only a video watched to its end triples the coins; one closed early leaves the choice open.
-    RewardedVideo::Watch([self] {
+    RewardedVideo::Watch(AdVideoSceneName::结算三倍领取, [self] {
         if (Panel_Finish* finish = self.Get()) finish->ProcessResult(true);
     });
 }
 
 void Panel_Finish::OnClick1AwardBtn() {
     if (m_processedResult) return;
-    if (AdMgr::IsCanShowInterstitialAD()) AdMgr::ShowInterstitialAD({});
+    InterstitialPoint::Reach(AdInsertSceneName::游戏结算插屏);
     ProcessResult(false);
 }
 

@@ -3,11 +3,11 @@
 #include <string>
 #include <utility>
 
-#include "engine/core/Log.h"
-#include "framework/windows/UIManager.h"
 #include "game/data/LocalizationMgr.h"
 #include "game/popups/TipController.h"
-#include "game/services/Panel_SimulatedAd.h"
+#include "game/services/ADMediation_SDK.h"
+#include "game/services/LocalAdMediation.h"
+#include "game/services/UniqueEventMgr.h"
 
 namespace hushvale {
 namespace {
@@ -15,53 +15,48 @@ namespace {
 constexpr std::string_view kNotReadyKey = "Video not Ready";
 constexpr int kNotReadyTipSeconds = 1;
 
-Panel_SimulatedAd* ShownAd() {
-    framework::UIManager* ui = framework::UIManager::InstanceNotAutoCreate();
-    Panel_SimulatedAd* ad = ui ? ui->GetWindow<Panel_SimulatedAd>() : nullptr;
-    return ad && ad->IsShown() ? ad : nullptr;
+void TellNotReady() {
+    if (UniqueEventMgr* once = UniqueEventMgr::Instance()) once->SendUniqueEvent(UniqueEventMgr::kFirstAdFail);
+    const std::string text = LocalizationMgr::GetString(kNotReadyKey);
+    TipController::ShowTip(text.empty() ? kNotReadyKey : std::string_view(text), kNotReadyTipSeconds);
 }
 
 }  // namespace
 
 bool AdMgr::IsCanPlayVideo() {
-    const bool ready = CanShow();
-    if (!ready) {
-        const std::string text = LocalizationMgr::GetString(kNotReadyKey);
-        TipController::ShowTip(text.empty() ? kNotReadyKey : std::string_view(text), kNotReadyTipSeconds);
-    }
+    ADMediation_SDK* sdk = ADMediation_SDK::Instance();
+    const bool ready = sdk && sdk->IsCanPlayVideo();
+    if (!ready) TellNotReady();
     return ready;
 }
 
 void AdMgr::ShowRewardVideo(FinishCallback onFinish) {
-    Show(true, std::move(onFinish));
-}
-
-bool AdMgr::IsCanShowInterstitialAD() {
-    return CanShow();
-}
-
-void AdMgr::ShowInterstitialAD(FinishCallback onComplete) {
-    Show(false, std::move(onComplete));
-}
-
-bool AdMgr::CanShow() {
-    return s_available && framework::UIManager::InstanceNotAutoCreate() && !ShownAd();
-}
-
-void AdMgr::Show(bool rewarded, FinishCallback onFinish) {
-    Panel_SimulatedAd* ad = ShownAd();
-    if (!ad && s_available) {
-        if (framework::UIManager* ui = framework::UIManager::InstanceNotAutoCreate()) {
-            Panel_SimulatedAd::EnsureRegistered();
-            ad = ui->ShowWindow<Panel_SimulatedAd>(false);
-        }
-    }
-    if (!ad || !ad->IsShown()) {
-        engine::Log::Warning("no advertisement could be shown");
+    ADMediation_SDK* sdk = ADMediation_SDK::Instance();
+    if (!sdk || !sdk->IsInit()) {
         if (onFinish) onFinish(false);
         return;
     }
-    ad->Play(rewarded, std::move(onFinish));
+    sdk->onVideoFinished = std::move(onFinish);
+    sdk->ShowRewardVideo();
+}
+
+bool AdMgr::IsCanShowInterstitialAD() {
+    ADMediation_SDK* sdk = ADMediation_SDK::Instance();
+    return sdk && sdk->IsCanShowInterstitialAD();
+}
+
+void AdMgr::ShowInterstitialAD(FinishCallback onComplete) {
+    ADMediation_SDK* sdk = ADMediation_SDK::Instance();
+    if (!sdk || !sdk->IsInit()) {
+        if (onComplete) onComplete(false);
+        return;
+    }
+    sdk->onInterstitialFinished = std::move(onComplete);
+    sdk->ShowInterstitialAD();
+}
+
+void AdMgr::SetAdsAvailable(bool available) {
+    LocalAdMediation::SetNoFill(!available);
 }
 
 }  // namespace hushvale

@@ -42,11 +42,11 @@ void Panel_SimulatedAd::OnInit() {
     PopupButton::Bind(*this, closeBtn.Get(), kCloseSound, [this] { OnClickCloseBtn(); });
 }
 
-void Panel_SimulatedAd::Play(bool rewarded, FinishCallback onFinish) {
+void Panel_SimulatedAd::Play(bool rewarded, std::function<void()> onRewarded, std::function<void()> onHidden) {
     StopAllRoutines();
     m_rewarded = rewarded;
-    m_earnedReward = false;
-    m_onFinish = std::move(onFinish);
+    m_onRewarded = std::move(onRewarded);
+    m_onHidden = std::move(onHidden);
     m_secondsLeft = kCountdownSeconds;
     ShowSecondsLeft();
     StartRoutine(CountDown());
@@ -62,7 +62,7 @@ engine::Routine Panel_SimulatedAd::CountDown() {
         --m_secondsLeft;
         ShowSecondsLeft();
     }
-    m_earnedReward = true;
+    if (m_rewarded && m_onRewarded) m_onRewarded();
     Hide(false);
 }
 
@@ -77,9 +77,10 @@ void Panel_SimulatedAd::OnAfterHide(const framework::Qir_WindowParamPtr&) {
 
 void Panel_SimulatedAd::Finish() {
     // Taken first: the callback may ask for the next advertisement.
-    FinishCallback onFinish = std::move(m_onFinish);
-    m_onFinish = nullptr;
-    if (onFinish) onFinish(!m_rewarded || m_earnedReward);
+    std::function<void()> onHidden = std::move(m_onHidden);
+    m_onHidden = nullptr;
+    m_onRewarded = nullptr;
+    if (onHidden) onHidden();
 }
 
 }  // namespace hushvale

@@ -17,23 +17,21 @@ namespace hushvale {
 
 // The advertisement of a platform without an ad service: a card that counts a few seconds
 // down on real time (so it runs over a paused match) and a close button. A rewarded video
-// closed before the count ends reports failure; one watched to the end closes itself and
-// reports success. Each advertisement reports exactly once, when it is hidden.
+// watched to the end earns its reward and closes itself; one closed before gets none. Each
+// advertisement reports its end exactly once, when it is hidden.
 class Panel_SimulatedAd final : public framework::Qir_AWindow {
 public:
     static constexpr std::string_view kUIResPath = "UI/Prefabs/Panel_SimulatedAd/Panel_SimulatedAd";
     static constexpr int kCountdownSeconds = 5;
 
-    using FinishCallback = std::function<void(bool success)>;
-
     static void Register(engine::ComponentRegistry& registry);
     // Into the shared registry, once per process.
     static void EnsureRegistered();
 
-    // Starts an advertisement on the shown window; a request still waiting is replaced and
-    // its callback dropped.
-    void Play(bool rewarded, FinishCallback onFinish);
-    bool IsPlaying() const { return static_cast<bool>(m_onFinish); }
+    // Starts an advertisement on the shown window: `onRewarded` when a rewarded one's count has
+    // run out, `onHidden` when it closes. A request still waiting is replaced and dropped.
+    void Play(bool rewarded, std::function<void()> onRewarded, std::function<void()> onHidden);
+    bool IsPlaying() const { return static_cast<bool>(m_onHidden); }
     int SecondsLeft() const { return m_secondsLeft; }
     // Closing before the count has run out gives up a rewarded video's reward.
     void OnClickCloseBtn();
@@ -51,9 +49,9 @@ private:
 
     engine::Handle<engine::Text> countdownText;
     engine::Handle<engine::Button> closeBtn;
-    FinishCallback m_onFinish;
+    std::function<void()> m_onRewarded;
+    std::function<void()> m_onHidden;
     bool m_rewarded = false;
-    bool m_earnedReward = false;
     int m_secondsLeft = 0;
 };
 

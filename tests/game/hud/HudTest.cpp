@@ -25,6 +25,7 @@
 #include "game/match/GameResponse.h"
 #include "game/popups/Panel_Tip.h"
 #include "game/presentation/GameEffController.h"
+#include "game/services/ADMediation_SDK.h"
 #include "game/services/AdMgr.h"
 #include "game/services/Panel_SimulatedAd.h"
 #include "game/survivors/MainCharactorController.h"
@@ -64,6 +65,7 @@ HudTest::HudTest() {
     RegisterOnce();
     hushvale::GameSaveController::SetStoreFactory([] { return engine::PreferenceStore::InMemory(); });
     hushvale::AdMgr::SetAdsAvailable(true);
+    hushvale::ADMediation_SDK::Instance()->InitSDKManager({});  // as the boot does
     hushvale::GameEffController::Instance();
     // The texts as the player reads them: a missing table would make every text empty.
     hushvale::LocalizationMgr::InitData(hushvale::ResourceSources::Bytes(m_engine));

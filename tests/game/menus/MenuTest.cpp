@@ -16,6 +16,7 @@
 #include "game/match/GameMain.h"
 #include "game/match/GameResponse.h"
 #include "game/match/NameController.h"
+#include "game/services/ADMediation_SDK.h"
 #include "game/services/AdMgr.h"
 #include "game/services/Panel_SimulatedAd.h"
 #include "game/world/WorldComponentTypes.h"
@@ -52,6 +53,7 @@ MenuTest::MenuTest(uint64_t seed, engine::Renderer& renderer) : m_engine(engine:
     hushvale::NameController::SetSeedSource([nameSeed]() mutable { return ++nameSeed; });
     hushvale::AdMgr::SetAdsAvailable(true);
     hushvale::BootWindows::PreLoad(ui());
+    hushvale::ADMediation_SDK::Instance()->InitSDKManager({});  // as the boot does
 }
 
 MenuTest::~MenuTest() {

@@ -1,0 +1,59 @@
+#include "game/services/LocalAnalyticsService.h"
+
+#include <nlohmann/json.hpp>
+
+#include <utility>
+
+#include "engine/platform/RotatingLineFile.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "game/data/GameSaveController.h"
+#include "framework/core/QirLoop.h"
+
+namespace hushvale {
+
+LocalAnalyticsService::LocalAnalyticsService(std::string serviceName, std::shared_ptr<engine::RotatingLineFile> file)
+    : m_serviceName(std::move(serviceName)), m_file(std::move(file)) {}
+
+SDK_ThirdPart::Services LocalAnalyticsService::Over(std::shared_ptr<engine::RotatingLineFile> file) {
+    SDK_ThirdPart::Services services;
+    services.appEvents = std::make_unique<LocalAnalyticsService>(kAppEventsName, file);
+    services.analytics = std::make_unique<LocalAnalyticsService>(kAnalyticsName, std::move(file));
+    return services;
+}
+
+SDK_ThirdPart::Services LocalAnalyticsService::InUserDataFolder() {
+    GameSaveController* save = GameSaveController::Instance();
+    if (save && save->Store().GetInt(kEnabledKey, 1) == 0) return {};
+    const auto store = engine::PreferenceStore::DefaultPath(GameSaveController::kOrganisation,
+                                                            GameSaveController::kApplication);
+    if (!store) return {};
+    return Over(std::make_shared<engine::RotatingLineFile>(store->parent_path() / kFileName));
+}
+
+void LocalAnalyticsService::Start(std::function<void(bool ready)> onStarted) {
+    const bool ready = m_file != nullptr;
+    framework::QirLoop::DispatchMainQueue([onStarted = std::move(onStarted), ready] {
+        if (onStarted) onStarted(ready);
+    });
+}
+
+void LocalAnalyticsService::LogEvent(std::string_view name, const EventParams* params) {
+    if (m_file) m_file->Append(LineOf(m_serviceName, name, params));
+}
+
+std::string LocalAnalyticsService::LineOf(std::string_view service, std::string_view name,
+                                          const EventParams* params) {
+    nlohmann::ordered_json line;
+    line["service"] = service;
+    line["event"] = name;
+    nlohmann::ordered_json values = nlohmann::ordered_json::object();
+    if (params) {
+        for (const auto& [key, value] : *params)
+            std::visit([&values, &key](const auto& v) { values[key] = v; }, value);
+    }
+    line["params"] = std::move(values);
+    // Bad UTF-8 in a name never stops the line.
+    return line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+}  // namespace hushvale
