@@ -7,6 +7,7 @@
 #include "engine/routines/Wait.h"
 #include "game/data/ConfigController.h"
 #include "game/economy/RoomPurse.h"
+#include "game/services/EventMgr.h"
 #include "game/survivors/BaseCharactor.h"
 #include "game/world/IRoomCharactor.h"
 #include "game/world/RoomController.h"
@@ -124,7 +125,16 @@ void BuildController::UpLevelPropInRoom(UpLevelPlaceObj& place, std::string_view
         return;
     }
     if (!buildFree) SpendForTask(propName, nextLevel);
-    if (IsPlayersRoom()) CheckUpLevelState();
+    if (!IsPlayersRoom()) return;
+    CheckUpLevelState();
+    ReportPlayersUpgrade(propName, nextLevel);
+}
+
+// The player's own door and bed upgrades are what the analysts follow, from the HUD or the
+// simulator's player alike.
+void BuildController::ReportPlayersUpgrade(std::string_view propName, int level) {
+    if (propName == kIronDoor) EventMgr::SendLevelDoorUp(level);
+    if (propName == kDefaultBed) EventMgr::SendLevelBedUp(level);
 }
 
 void BuildController::DestroyPropInRoom(UpLevelPlaceObj& place) {

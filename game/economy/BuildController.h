@@ -25,6 +25,9 @@ public:
     // Called only when a check fails: why, and for a missing prerequisite its name and level.
     using ResultCallback =
         std::function<void(PriceType priceType, const std::string& targetName, int targetLevel)>;
+    // The iron door and the default bed, whose upgrades by the player are reported.
+    static constexpr std::string_view kIronDoor = "1铁门1";
+    static constexpr std::string_view kDefaultBed = "1默认小床";
 
     void Init(RoomController& room);
     // May the room's survivor get the prop at that level now?
@@ -54,6 +57,7 @@ public:
 
 private:
     bool IsPlayersRoom() const;
+    static void ReportPlayersUpgrade(std::string_view propName, int level);
     std::string RoomText() const;
     engine::Routine RefreshUpLevelState();
 

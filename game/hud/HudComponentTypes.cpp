@@ -8,6 +8,7 @@
 #include "game/hud/GhostHeadItem.h"
 #include "game/hud/ImgStateCtr.h"
 #include "game/hud/SmallHeadItem.h"
+#include "game/hud/TutorialTaskLine.h"
 #include "game/hud/UpLevelItemUI.h"
 #include "game/hud/UpLevelItemUI_WatchAD.h"
 #include "game/hud/UpLevelPanel.h"
@@ -24,6 +25,7 @@ void HudComponentTypes::Register(engine::ComponentRegistry& registry) {
     BuildPanel::Register(registry);
     UpLevelPanel::Register(registry);
     SmallHeadItem::Register(registry);
+    TutorialTaskLine::Register(registry);
     GhostHeadItem::Register(registry);
 }
 

@@ -44,6 +44,7 @@
 #include "game/match/MatchInfo.h"
 #include "game/match/OneNightController.h"
 #include "game/presentation/GameEffController.h"
+#include "game/services/EventMgr.h"
 #include "game/survivors/BaseCharactor.h"
 #include "game/world/BGColliderCheck.h"
 #include "game/world/DoorPropObj.h"
@@ -554,6 +555,7 @@ void Panel_Game::OnClickBuyItem(std::string_view propName) {
         if (IsStockItem(propName)) {
             if (GameSaveController* save = GameSaveController::Instance())
                 save->GData().RemoveTeconologyNumber(propName);
+            if (const std::optional<PropType> type = ParseEnum<PropType>(propName)) EventMgr::SendUseProp(*type);
         }
         CountBuild(1);
         builder->BuildPropInRoom(*place, propName);

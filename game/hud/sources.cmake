@@ -18,6 +18,7 @@ list(APPEND HV_GAME_SOURCES
   hud/RewardedVideo.cpp
   hud/RosterHeadItem.cpp
   hud/SmallHeadItem.cpp
+  hud/TutorialTaskLine.cpp
   hud/UpLevelItemUI.cpp
   hud/UpLevelItemUI_WatchAD.cpp
   hud/UpLevelPanel.cpp)

@@ -26,10 +26,12 @@
 #include "game/match/GameResponse.h"
 #include "game/match/MatchSettlement.h"
 #include "game/match/OneNightController.h"
+#include "game/match/TutorialTaskController.h"
 #include "game/menus/MenuServices.h"
 #include "game/popups/TipController.h"
 #include "game/presentation/CameraController.h"
 #include "game/presentation/JoyController.h"
+#include "game/services/EventMgr.h"
 #include "game/survivors/AICharactor.h"
 #include "game/survivors/MainCharactorController.h"
 #include "game/survivors/PetCharactor.h"
@@ -89,6 +91,11 @@ void GameMain::OnInit() {
     GameResponse::OnCharactorDeath.Subscribe(*this, [this](BaseCharactor*, int) { OnCharactorDeath(); });
     GameResponse::OnUserClickRepair.Subscribe(*this, [this] { OnUserClickRepair(); });
     GameResponse::OnMainCharactorAttachRoom.Subscribe(*this, [this] { OnMainCharactorAttachRoom(); });
+    mTutorialTaskController = gameObject().AddComponent<TutorialTaskController>();
+}
+
+TutorialTaskController* GameMain::TutorialTask() const {
+    return mTutorialTaskController.Get();
 }
 
 engine::GameObject& GameMain::CreateRoot(std::string_view name) {
@@ -372,6 +379,7 @@ void GameMain::OnBeforeStartGame() {
     engine::Log::Info("开始游戏");
     if (CameraController* camera = mCameraController.Get()) camera->SetMapMove(false);
     StartRoutine(LoadGame());
+    EventMgr::SendLevelStart(mGameType, mLevelType);
 }
 
 engine::Routine GameMain::LoadGame() {
@@ -411,6 +419,7 @@ void GameMain::OnAllPlayerBeginGame() {
     ShowJoystick(true);
     BootWindows::Hide("Panel_Match");
     BootWindows::Show("Panel_Game");
+    if (TutorialTaskController* tutorial = mTutorialTaskController.Get(); tutorial && IsManControl()) tutorial->Init();
     StartEarnCoin();
     GameResponse::OnAfterStartGame.Raise();
 }
@@ -566,6 +575,7 @@ void GameMain::OnGameOver(bool success) {
         if (BaseGhostController* ghost = MineGhost())
             ghost->SetRuntimeRunawayBloodAddPercent(ghost->RunawayBloodAddPercent());
     }
+    EventMgr::SendLevelFinish(success, mGameType, mLevelType);
     if (IsManControl()) {
         CalManGameResult(success);
     } else {

@@ -31,6 +31,7 @@ class MainCharactorController;
 class MainGhostController;
 class PetCharactor;
 class RoomController;
+class TutorialTaskController;
 
 // The match controller: it owns the characters made once at boot, the roster, the level of
 // the running match, and the rules for starting a match, placing everyone, deciding its end
@@ -137,6 +138,8 @@ public:
     // Raised from one match to the next, so late calls of a cleared match can tell.
     int MatchGeneration() const { return m_matchGeneration; }
     void SetCameraController(CameraController* camera);
+    // The first matches' tasks; made with the match controller.
+    TutorialTaskController* TutorialTask() const;
 
 protected:
     void OnInit() override;
@@ -188,6 +191,7 @@ private:
     engine::Handle<engine::GameObject> characotrRoot;
     engine::Handle<engine::GameObject> aiRoot;
     engine::Handle<CameraController> mCameraController;
+    engine::Handle<TutorialTaskController> mTutorialTaskController;
     engine::Handle<PetCharactor> pet;
     engine::Handle<engine::GameObject> levelMapObj;
     engine::Handle<LevelInfo> m_levelInfo;

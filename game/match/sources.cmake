@@ -6,7 +6,8 @@ list(APPEND HV_GAME_SOURCES
   match/MatchInfo.cpp
   match/NameController.cpp)
 list(APPEND HV_GAME_SOURCES
-  match/GameMain.cpp)
+  match/GameMain.cpp
+  match/TutorialTaskController.cpp)
 list(APPEND HV_GAME_SOURCES
   match/MatchResultCalculator.cpp
   match/MatchSettlement.cpp

@@ -22,6 +22,7 @@
 #include "game/menus/MenuServices.h"
 #include "game/popups/Panel_Setting.h"
 #include "game/popups/PopupButton.h"
+#include "game/services/EventMgr.h"
 
 namespace hushvale {
 namespace {
@@ -221,6 +222,7 @@ void Panel_Main::OnClickStartManModeBtn() {
 }
 
 void Panel_Main::OnClickStartBtn_Endless() {
+    EventMgr::SendClickStart();
     GameMain& match = Match();
     match.mLevelType = LevelType::Endless;
     const GameData* save = MenuServices::SaveData();

@@ -21,6 +21,7 @@
 #include "game/menus/MatchItem.h"
 #include "game/menus/MenuServices.h"
 #include "game/popups/PopupButton.h"
+#include "game/services/EventMgr.h"
 
 namespace hushvale {
 namespace {
@@ -280,6 +281,7 @@ void Panel_Match::OnClickReady() {
     ++needReadyCount;
     ++needOnLineReadyCount;
     CheckStartGame();
+    EventMgr::SendClickReady();
 }
 
 int Panel_Match::RequiredReadyCount() const {
@@ -300,6 +302,7 @@ void Panel_Match::OnClickBackBtn() {
     GameResponse::OnGameExit.Raise();
     Hide();
     BootWindows::Show("Panel_Main");
+    EventMgr::SendClickCancelReady();
 }
 
 MatchItem* Panel_Match::MainMatchItem() const {

@@ -20,6 +20,7 @@
 #include "engine/tilemap/TileMapLayer.h"
 #include "engine/tween/Tween.h"
 #include "framework/audio/QirMusicMgr.h"
+#include "game/data/GameSaveController.h"
 #include "game/defence/BulletController.h"
 #include "game/defence/FlyWeaponPropObj.h"
 #include "game/defence/RepairPropObj.h"
@@ -31,7 +32,9 @@
 #include "game/match/EnumNames.h"
 #include "game/match/GameMain.h"
 #include "game/match/GameResponse.h"
+#include "game/match/TutorialTaskController.h"
 #include "game/presentation/FlyObjController.h"
+#include "game/services/UniqueEventMgr.h"
 #include "game/survivors/AIBuildController.h"
 #include "game/survivors/BaseCharactor.h"
 #include "game/world/CombatPowerTally.h"
@@ -524,8 +527,9 @@ void RoomController::OnPropDeath(RoomPropsObj& prop) {
 bool RoomController::RegisterCharactor(IRoomCharactor& survivor) {
     attachCharactor = &survivor.AsComponent();
     if (survivor.IsMine()) {
-        // The one-time "s_touch_bed" event, the tutorial check, the joystick and the map drag
-        // belong to their own services; the room shows the player's places and closes its way.
+        // The joystick and the map drag belong to the match controller; the room shows the
+        // player's places and closes its way.
+        if (UniqueEventMgr* once = UniqueEventMgr::Instance()) once->SendUniqueEvent(UniqueEventMgr::kTouchBed);
         ShowAllLevelPlace();
         GameResponse::OnMainCharactorAttachRoom.Raise();
         if (DoorWayObj* way = m_doorWayObj.Get()) way->gameObject().SetActive(false);
@@ -542,7 +546,16 @@ bool RoomController::RegisterCharactor(IRoomCharactor& survivor) {
         plan->StartBuild();
         m_AIBuildController = plan;
     }
+    if (survivor.IsMine()) CheckTutorial();
     return true;
+}
+
+// The room's build controller stands by now, for tasks that count props as well.
+void RoomController::CheckTutorial() {
+    const GameSaveController* save = GameSaveController::Instance();
+    const GameMain* match = GameMain::Instance();
+    TutorialTaskController* tutorial = match ? match->TutorialTask() : nullptr;
+    if (save && tutorial && !save->data.isFinishedTutorial) tutorial->CheckCurrentFinished();
 }
 
 BuildController* RoomController::RoomBuildController() const {

@@ -140,6 +140,7 @@ protected:
     void Awake() override;
 
 private:
+    void CheckTutorial();
     using MarkerHandler = void (RoomController::*)(engine::Vector3 cell);
     struct Marker {
         std::string_view tileName;
