@@ -43,7 +43,7 @@ void WatchAdUnlockPopup::OnBeforeShow(const framework::Qir_WindowParamPtr&) {
 
 void WatchAdUnlockPopup::OnClickWatchAd() {
     const engine::Handle<WatchAdUnlockPopup> self(this);
-    RewardedVideo::Watch([self] {
+    RewardedVideo::Watch(Placement(), [self] {
         WatchAdUnlockPopup* gate = self.Get();
         if (!gate || !gate->IsShown() || gate->m_startWhenHidden) return;
         gate->m_startWhenHidden = true;

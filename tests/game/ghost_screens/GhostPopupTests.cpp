@@ -195,7 +195,9 @@ TEST_F(UpgradePopTest, CancelAndEscapeCloseWithoutTheOffer) {
 TEST_F(UpgradePopTest, WithoutAVideoUseClosesResumesAndSaysSo) {
     hushvale::AdMgr::SetAdsAvailable(false);
     bool granted = false;
-    Panel_GhostUpgradePop& popup = Open([&granted] { hushvale::RewardedVideo::Watch([&granted] { granted = true; }); });
+    Panel_GhostUpgradePop& popup = Open([&granted] {
+        hushvale::RewardedVideo::Watch(hushvale::AdVideoSceneName::猎梦者升级, [&granted] { granted = true; });
+    });
     Click(ButtonAt(popup, "Panel/UseButton"));
     auto* tip = ui().GetWindow<hushvale::Panel_Tip>();
     ASSERT_TRUE(tip && tip->IsTipRunning());
