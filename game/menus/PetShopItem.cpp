@@ -88,7 +88,7 @@ void PetShopItem::OnClick_unlockBtn_video() {
     }
     MenuServices::PlaySound(framework::QirMusicDefine::OpenReliveWindow);
     const engine::Handle<PetShopItem> self(this);
-    RewardedVideo::Watch([self] {
+    RewardedVideo::Watch(AdVideoSceneName::解锁宠物, [self] {
         if (PetShopItem* card = self.Get()) {
             card->OnUnLock();
             card->Notify(PetItemClickType::Video);

@@ -15,6 +15,7 @@
 #include "game/menus/MenuServices.h"
 #include "game/menus/SpecialShopPanel.h"
 #include "game/popups/TipController.h"
+#include "game/services/EventMgr.h"
 
 namespace hushvale {
 namespace {
@@ -87,6 +88,7 @@ void SpecialShopItem::OnClickBuy() {
         MenuServices::Save();
         MenuServices::PlaySound(framework::QirMusicDefine::BuySuccess);
         GameResponse::OnUserCoinChange.Raise(save->SpecialCoin, save->GhostCoin);
+        EventMgr::SendBuyProp(propType);
     }
     if (SpecialShopPanel* page = mSpecialShopPanel.Get())
         page->RefreshState();
