@@ -2,9 +2,6 @@
 
 #include <SDL.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -27,16 +24,15 @@
 #include "game/data/GameSaveController.h"
 #include "game/match/GameLoad.h"
 #include "game/match/GameResponse.h"
+#include "support/ChildProcess.h"
 #include "support/TempDirectory.h"
-
-extern char** environ;
 
 namespace {
 
 using hushvale::GameData;
 using hushvale::GameSaveController;
 
-constexpr auto kWaitForTheGame = std::chrono::seconds(60);
+constexpr std::chrono::seconds kWaitForTheGame(60);
 constexpr auto kPoll = std::chrono::milliseconds(20);
 
 std::optional<GameData> StoredRecord(const std::filesystem::path& storeFile) {
@@ -48,50 +44,12 @@ std::optional<GameData> StoredRecord(const std::filesystem::path& storeFile) {
 }
 
 // The game as its own process, its user data folder in a temporary one.
-class GameProcess final {
-public:
-    GameProcess(const std::filesystem::path& home, std::vector<std::string> args) {
-        std::vector<std::string> env{"XDG_DATA_HOME=" + (home / "data").string(), "HOME=" + home.string(),
-                                     "SDL_AUDIODRIVER=dummy"};
-        for (char** entry = environ; *entry; ++entry) {
-            const std::string line = *entry;
-            if (line.rfind("XDG_DATA_HOME=", 0) != 0 && line.rfind("HOME=", 0) != 0 && line.rfind("DISPLAY=", 0) != 0)
-                env.push_back(line);
-        }
-        args.insert(args.begin(), HV_GAME_BINARY);
-        std::vector<char*> argv;
-        for (std::string& arg : args) argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        std::vector<char*> envp;
-        for (std::string& entry : env) envp.push_back(entry.data());
-        envp.push_back(nullptr);
-        m_started = posix_spawn(&m_pid, HV_GAME_BINARY, nullptr, nullptr, argv.data(), envp.data()) == 0;
-    }
-    ~GameProcess() {
-        if (m_started && !m_waited) {
-            kill(m_pid, SIGKILL);
-            Wait();
-        }
-    }
-    bool Started() const { return m_started; }
-    void Signal(int signal) const { kill(m_pid, signal); }
-    // The exit status; nothing when it did not end by itself in time.
-    std::optional<int> Wait() {
-        const auto end = std::chrono::steady_clock::now() + kWaitForTheGame;
-        int status = 0;
-        while (waitpid(m_pid, &status, WNOHANG) == 0) {
-            if (std::chrono::steady_clock::now() > end) return std::nullopt;
-            std::this_thread::sleep_for(kPoll);
-        }
-        m_waited = true;
-        return status;
-    }
-
-private:
-    pid_t m_pid = 0;
-    bool m_started = false;
-    bool m_waited = false;
-};
+engine::test::ChildProcess StartGame(const std::filesystem::path& home, const std::vector<std::string>& args) {
+    return engine::test::ChildProcess(
+        HV_GAME_BINARY, args,
+        {{"XDG_DATA_HOME", (home / "data").string()}, {"HOME", home.string()}, {"DISPLAY", ""},
+         {"SDL_AUDIODRIVER", "dummy"}});
+}
 
 bool WaitForLine(const std::filesystem::path& file, const std::string& text) {
     const auto end = std::chrono::steady_clock::now() + kWaitForTheGame;
@@ -113,15 +71,13 @@ protected:
 
 // The one-minute counter lives in memory until a save: the signal must bring it to the store.
 TEST_P(LifecycleProcessTest, ASignalEndsTheRunCleanlyAndSavesWhatWasOnlyInMemory) {
-    GameProcess game(m_home.Path(), {"--headless", "--frames", "100000000"});
-    ASSERT_TRUE(game.Started());
+    engine::test::ChildProcess game = StartGame(m_home.Path(), {"--headless", "--frames", "100000000"});
     ASSERT_TRUE(WaitForLine(DataFolder() / "events.jsonl", R"("event":"s_user_1min")"))
         << "the game never played its first minute";
     EXPECT_FALSE(StoredRecord(StoreFile())) << "nothing is saved before the end";
     game.Signal(GetParam());
-    const std::optional<int> status = game.Wait();
-    ASSERT_TRUE(status) << "the game did not end on the signal";
-    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "status " << *status;
+    const engine::test::ChildProcess::Result result = game.Wait(kWaitForTheGame);
+    EXPECT_EQ(result.exitCode, 0) << "ended by signal " << result.signal << "\n" << result.err;
     const std::optional<GameData> saved = StoredRecord(StoreFile());
     ASSERT_TRUE(saved);
     EXPECT_GE(saved->playTime, 60);
@@ -135,11 +91,9 @@ INSTANTIATE_TEST_SUITE_P(Signals, LifecycleProcessTest, ::testing::Values(SIGTER
 
 TEST(LifecycleFirstBoot, ARunThatEndsCleanlyLeavesASavedRecord) {
     const engine::test::TempDirectory home;
-    GameProcess game(home.Path(), {"--headless", "--frames", "30"});
-    ASSERT_TRUE(game.Started());
-    const std::optional<int> status = game.Wait();
-    ASSERT_TRUE(status);
-    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
+    const engine::test::ChildProcess::Result result =
+        StartGame(home.Path(), {"--headless", "--frames", "30"}).Wait(kWaitForTheGame);
+    EXPECT_EQ(result.exitCode, 0) << result.err;
     const std::optional<GameData> saved =
         StoredRecord(home.Path() / "data" / "Hushvale" / "Hushvale" / "preferences.sqlite");
     ASSERT_TRUE(saved) << "a first boot that ends cleanly leaves its record";

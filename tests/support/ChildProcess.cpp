@@ -85,6 +85,10 @@ void ChildProcess::Kill() {
     m_pid = -1;
 }
 
+void ChildProcess::Signal(int signal) const {
+    if (m_pid > 0) kill(m_pid, signal);
+}
+
 ChildProcess::Result ChildProcess::Wait(std::chrono::seconds limit) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     int status = 0;

@@ -32,6 +32,8 @@ public:
     // Waits for the end, killing the child after `limit`.
     Result Wait(std::chrono::seconds limit);
     void Kill();
+    // Sends `signal` and leaves the child to end by itself (Wait collects it).
+    void Signal(int signal) const;
 
     // Runs to its end.
     static Result Run(const std::filesystem::path& program, const std::vector<std::string>& arguments,
