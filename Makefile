@@ -37,5 +37,10 @@ bench: configure
 install: build
 	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
+# Each fuzz target on its seed corpus; FUZZ_SECONDS per target.
+FUZZ_SECONDS ?= 5
+fuzz:
+	scripts/fuzz.sh $(FUZZ_SECONDS) $(JOBS)
+
 clean:
 	rm -rf build

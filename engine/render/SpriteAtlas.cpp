@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/JsonInt.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -26,18 +27,27 @@ void Require(bool condition, const std::string& fault) {
         throw AtlasFault(fault);
 }
 
+// Written so no sum can overflow: both sizes are positive before they are subtracted.
 bool InsidePage(const RectInt& rect, const PixelImage& page) {
-    return rect.x >= 0 && rect.y >= 0 && rect.width > 0 && rect.height > 0 &&
-           rect.x + rect.width <= page.width && rect.y + rect.height <= page.height;
+    return rect.x >= 0 && rect.y >= 0 && rect.width > 0 && rect.height > 0 && rect.width <= page.width &&
+           rect.height <= page.height && rect.x <= page.width - rect.width && rect.y <= page.height - rect.height;
+}
+
+// A whole number that fits an int: a fraction or a huge value would not convert safely.
+int IntField(const json& entry, const char* field) {
+    const json& value = entry.at(field);
+    Require(FitsInt(value), std::string(field) + " must be a whole number");
+    return value.get<int>();
 }
 
 SpriteEntry ReadSprite(const json& entry, float pixelsPerUnit) {
     SpriteEntry read;
     Sprite& sprite = read.sprite;
     sprite.name = entry.at("name").get<std::string>();
-    read.page = entry.at("page").get<size_t>();
-    sprite.rect = {entry.at("x").get<int>(), entry.at("y").get<int>(), entry.at("w").get<int>(),
-                   entry.at("h").get<int>()};
+    const int page = IntField(entry, "page");
+    Require(page >= 0, "page must not be negative");
+    read.page = static_cast<size_t>(page);
+    sprite.rect = {IntField(entry, "x"), IntField(entry, "y"), IntField(entry, "w"), IntField(entry, "h")};
     if (const auto pivot = entry.find("pivot"); pivot != entry.end()) {
         sprite.pivot = {pivot->at("x").get<float>(), pivot->at("y").get<float>()};
     }

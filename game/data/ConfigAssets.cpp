@@ -2,20 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cstdint>
-#include <utility>
-
+#include "engine/core/JsonInt.h"
 #include "game/match/EnumNames.h"
 
 namespace hushvale {
 namespace {
 
 using Json = nlohmann::json;
-
-bool FitsAnInt(const Json& value) {
-    if (value.is_number_unsigned()) return std::in_range<int>(value.get<std::uint64_t>());
-    return value.is_number_integer() && std::in_range<int>(value.get<std::int64_t>());
-}
 
 // A required field the game cannot do without: missing or of the wrong type, it makes
 // the whole asset unusable. Other fields keep their defaults, with a problem line.
@@ -38,7 +31,7 @@ public:
     void Read(const Json& object, const std::string& path, const char* field, int& out, Need need = Need::Optional) {
         const Json* value = Find(object, path, field, need);
         if (!value) return;
-        if (FitsAnInt(*value)) {
+        if (engine::FitsInt(*value)) {
             out = value->get<int>();
         } else {
             Report(need, Join(path, field), "expected a whole number");
