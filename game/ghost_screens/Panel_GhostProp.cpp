@@ -155,7 +155,7 @@ void Panel_GhostProp::OnClickGiveUp() {
 
 void Panel_GhostProp::OnClickWantAll() {
     const engine::Handle<Panel_GhostProp> self(this);
-    RewardedVideo::Watch([self] {
+    RewardedVideo::Watch(AdVideoSceneName::掉落装备All, [self] {
         Panel_GhostProp* panel = self.Get();
         if (!panel || !panel->IsCardChoiceOpen()) return;
         panel->HideRogueLikeUI();
@@ -169,13 +169,14 @@ void Panel_GhostProp::HideRogueLikeUI() {
 }
 
 void Panel_GhostProp::OnClickMorePropCard() {
-    WatchForReward(mMorePropCardAdBtn, mMorePropCardAdBtn_Mask, [](MainGhostController&) {
+    WatchForReward(AdVideoSceneName::天降装备, mMorePropCardAdBtn, mMorePropCardAdBtn_Mask, [](MainGhostController&) {
         if (GhostPropController* graves = GhostPropController::Instance()) graves->GenerateGhostPropNow();
     });
 }
 
 void Panel_GhostProp::OnClickMoreBlood() {
-    WatchForReward(mMoreBloodAdBtn, mMoreBloodAdBtn_Mask, [](MainGhostController& ghost) { ghost.FullBlood(); });
+    WatchForReward(AdVideoSceneName::鬼满血, mMoreBloodAdBtn, mMoreBloodAdBtn_Mask,
+                   [](MainGhostController& ghost) { ghost.FullBlood(); });
 }
 
 // The video plays under the held match of the confirmation; its reward lands once it closed.
@@ -185,15 +186,15 @@ void Panel_GhostProp::OnClickLevelUp() {
     const engine::Handle<Panel_GhostProp> self(this);
     confirm->SetData([self] {
         if (Panel_GhostProp* panel = self.Get())
-            panel->WatchForReward(panel->mLevelUpBtn, panel->mLevelUpBtn_Mask,
+            panel->WatchForReward(AdVideoSceneName::猎梦者升级, panel->mLevelUpBtn, panel->mLevelUpBtn_Mask,
                                   [](MainGhostController& ghost) { ghost.LevelUp(); });
     });
 }
 
-void Panel_GhostProp::WatchForReward(const engine::Handle<engine::Button>& button,
+void Panel_GhostProp::WatchForReward(AdVideoSceneName placement, const engine::Handle<engine::Button>& button,
                                      const engine::Handle<engine::Image>& mask, Reward reward) {
     const engine::Handle<Panel_GhostProp> self(this);
-    RewardedVideo::Watch([self, button, mask, reward = std::move(reward)] {
+    RewardedVideo::Watch(placement, [self, button, mask, reward = std::move(reward)] {
         Panel_GhostProp* panel = self.Get();
         MainGhostController* ghost = Ghost();
         if (!panel || !panel->IsShown() || !ghost) return;

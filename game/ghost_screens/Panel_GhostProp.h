@@ -57,8 +57,8 @@ private:
     void HideRogueLikeUI();
     void ShowSlots();
     // The video offer: the reward for a video watched to its end, then the button cools down.
-    void WatchForReward(const engine::Handle<engine::Button>& button, const engine::Handle<engine::Image>& mask,
-                        Reward reward);
+    void WatchForReward(AdVideoSceneName placement, const engine::Handle<engine::Button>& button,
+                        const engine::Handle<engine::Image>& mask, Reward reward);
     void ResetAdButtons();
 
     std::vector<engine::Handle<GhostPropItemUI>> mGhostPropItems;
