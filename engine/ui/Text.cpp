@@ -7,6 +7,7 @@
 #include "engine/ui/RichTextParser.h"
 #include "engine/ui/TextLineBreaker.h"
 #include "engine/ui/UiNode.h"
+#include "engine/ui/Utf8.h"
 
 namespace engine {
 namespace {
@@ -98,6 +99,7 @@ Text::Arrangement Text::Break(float sizeRatio, float maxWidth, const UiContext& 
     runs.reserve(m_spans.size());
     for (size_t i = 0; i < m_spans.size(); ++i) runs.push_back({m_spans[i].text, arrangement.styles[i]});
     arrangement.lines = TextLineBreaker(*context.rasterizer).Break(runs, maxWidth);
+    arrangement.sizeRatio = sizeRatio;
     arrangement.blockHeight = BlockHeight(arrangement.lines);
     return arrangement;
 }
@@ -121,6 +123,33 @@ void Text::Truncate(Arrangement& arrangement, float maxHeight) const {
     std::vector<TextLine>& lines = arrangement.lines;
     while (!lines.empty() && BlockHeight(lines) > maxHeight + kFitTolerancePixels) lines.pop_back();
     arrangement.blockHeight = BlockHeight(lines);
+}
+
+// The last line ends in an ellipsis, losing as many characters from its end as that takes.
+void Text::Ellipsize(Arrangement& arrangement, float maxWidth, TextRasterizer& rasterizer) {
+    if (arrangement.lines.empty()) return;
+    TextLine& line = arrangement.lines.back();
+    if (line.pieces.empty()) return;
+    const auto widthOf = [&](const TextPiece& piece) {
+        return rasterizer.Measure(piece.text, arrangement.styles[piece.run]).x;
+    };
+    for (;;) {
+        TextPiece& last = line.pieces.back();
+        std::string shortened = last.text;
+        shortened += kEllipsis;
+        const float width = last.x + rasterizer.Measure(shortened, arrangement.styles[last.run]).x;
+        if (width <= maxWidth + kFitTolerancePixels || (last.text.empty() && line.pieces.size() == 1)) {
+            last.text = std::move(shortened);
+            last.width = widthOf(last);
+            line.width = last.x + last.width;
+            return;
+        }
+        if (last.text.empty()) {
+            line.pieces.pop_back();
+            continue;
+        }
+        last.text.resize(utf8::StartOfLast(last.text));
+    }
 }
 
 Text::Arrangement Text::ShrinkToFit(Vector2 pixelSize, const UiContext& context) const {
@@ -147,7 +176,9 @@ Text::Arrangement Text::ShrinkToFit(Vector2 pixelSize, const UiContext& context)
         return best;
     Arrangement smallest =
         Break(static_cast<float>(std::min(m_minFontSize, m_fontSize)) / base, pixelSize.x, context);
+    const size_t allLines = smallest.lines.size();
     Truncate(smallest, pixelSize.y);
+    if (smallest.lines.size() < allLines) Ellipsize(smallest, pixelSize.x, *context.rasterizer);
     return smallest;
 }
 
@@ -219,13 +250,23 @@ void Text::Populate(UiMesh& mesh, const UiRect& rect, const UiContext& context) 
     const float unitsPerPixel = 1.0f / context.pixelScale;
     const float blockTop = (pixelSize.y - arrangement.blockHeight) * VerticalFractionFromTop(m_alignment);
     float lineTop = blockTop;
+    float blockLeft = pixelSize.x;
+    float blockRight = 0.0f;
     for (const TextLine& line : arrangement.lines) {
         const float lineLeft = (pixelSize.x - line.width) * HorizontalFraction(m_alignment);
+        blockLeft = std::min(blockLeft, lineLeft);
+        blockRight = std::max(blockRight, lineLeft + line.width);
         const Vector2 topLeft{rect.x + lineLeft * unitsPerPixel,
                               rect.y + rect.height - lineTop * unitsPerPixel};
         AppendLine(mesh, line, arrangement, topLeft, context);
         lineTop += line.height * m_lineSpacing;
     }
+    m_drawnScale = arrangement.sizeRatio;
+    m_drawnBounds = arrangement.lines.empty()
+                        ? UiRect{}
+                        : UiRect{rect.x + blockLeft * unitsPerPixel,
+                                 rect.y + rect.height - (blockTop + arrangement.blockHeight) * unitsPerPixel,
+                                 (blockRight - blockLeft) * unitsPerPixel, arrangement.blockHeight * unitsPerPixel};
 }
 
 float Text::PreferredSize(LayoutAxis axis, const UiContext& context) {

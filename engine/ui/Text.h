@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ui/Graphic.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/TextAnchor.h"
 #include "engine/ui/TextLine.h"
 #include "engine/ui/TextSpan.h"
+#include "engine/ui/UiRect.h"
 
 namespace engine {
 
@@ -23,8 +25,11 @@ public:
         Overflow,     // no wrapping; lines may run past the rectangle
         Wrap,         // wrapped to the width; lines may run past the bottom
         Truncate,     // wrapped; lines that would run past the bottom are dropped
-        ShrinkToFit,  // wrapped; the size shrinks (down to minFontSize) until all fits
+        // Wrapped; the size shrinks (down to minFontSize) until all fits, and what still
+        // does not fit at that floor is cut with an ellipsis.
+        ShrinkToFit,
     };
+    static constexpr std::string_view kEllipsis = "\u2026";
 
     static constexpr int kDefaultFontSize = 32;
     static constexpr int kDefaultMinFontSize = 10;
@@ -54,12 +59,18 @@ public:
     float PreferredSize(LayoutAxis axis, const UiContext& context) override;
     void DescribeTo(UiNode& node) override;
 
+    // Where the last drawing put the text, in the canvas units of its rect (empty when
+    // nothing was drawn), and the share of fontSize it was drawn at (1 unless it shrank).
+    const UiRect& drawnBounds() const { return m_drawnBounds; }
+    float drawnScale() const { return m_drawnScale; }
+
 private:
     // Lines laid out in pixels for one rectangle size and context.
     struct Arrangement {
         std::vector<TextLine> lines;
         std::vector<TextStyle> styles;  // per span
         float blockHeight = 0.0f;
+        float sizeRatio = 1.0f;
     };
     struct ArrangementKey {
         Vector2 pixelSize;
@@ -82,6 +93,7 @@ private:
     float BlockHeight(const std::vector<TextLine>& lines) const;
     bool FitsIn(const Arrangement& arrangement, Vector2 pixelSize) const;
     void Truncate(Arrangement& arrangement, float maxHeight) const;
+    static void Ellipsize(Arrangement& arrangement, float maxWidth, TextRasterizer& rasterizer);
     Arrangement ShrinkToFit(Vector2 pixelSize, const UiContext& context) const;
     Arrangement Arrange(Vector2 pixelSize, const UiContext& context) const;
     const Arrangement& Cached(CachedArrangement& cache, Vector2 pixelSize, const UiContext& context,
@@ -104,6 +116,8 @@ private:
     CachedArrangement m_drawn;
     CachedArrangement m_unwrapped;
     CachedArrangement m_measured;
+    UiRect m_drawnBounds;
+    float m_drawnScale = 1.0f;
 };
 
 }  // namespace engine

@@ -58,4 +58,15 @@ char32_t Next(std::string_view text, size_t& offset) {
     return codePoint;
 }
 
+size_t StartOfLast(std::string_view text) {
+    constexpr unsigned char kContinuationMask = 0xC0;
+    constexpr unsigned char kContinuation = 0x80;
+    size_t start = text.size();
+    while (start > 0) {
+        --start;
+        if ((static_cast<unsigned char>(text[start]) & kContinuationMask) != kContinuation) break;
+    }
+    return start;
+}
+
 }  // namespace engine::utf8

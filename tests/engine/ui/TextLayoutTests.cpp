@@ -163,14 +163,28 @@ TEST_F(TextTest, ShrinkToFitTakesTheLargestSizeThatFits) {
     EXPECT_EQ(rasterizer.requests()[0].style.pixelSize, 14);
 }
 
-TEST_F(TextTest, ShrinkToFitStopsAtTheMinimumAndTruncates) {
+TEST_F(TextTest, ShrinkToFitStopsAtTheMinimumAndEndsWhatIsCutWithAnEllipsis) {
     label.SetText(kFiveWords);
     label.SetOverflow(Text::Overflow::ShrinkToFit);
     label.SetMinFontSize(19);
     label.rectTransform().SetSizeDelta({100, 20});
     Build();
-    EXPECT_EQ(Drawn(), (std::vector<std::string>{"aaaa bbbb"}));
+    // Ten characters of 9.5 pixels a line: the ellipsis still fits after "aaaa bbbb".
+    EXPECT_EQ(Drawn(), (std::vector<std::string>{"aaaa bbbb\u2026"}));
     EXPECT_EQ(rasterizer.requests()[0].style.pixelSize, 19);
+    EXPECT_FLOAT_EQ(label.drawnScale(), 19.0f / label.fontSize());
+}
+
+TEST_F(TextTest, AnEllipsisTakesThePlaceOfTheLastCharactersWhenTheLineIsFull) {
+    label.SetText("abcdefghij klmno");
+    label.SetOverflow(Text::Overflow::ShrinkToFit);
+    label.SetMinFontSize(20);
+    label.rectTransform().SetSizeDelta({100, 20});  // ten characters of 10 pixels
+    Build();
+    EXPECT_EQ(Drawn(), (std::vector<std::string>{"abcdefghi\u2026"}));
+    const UiRect& box = label.rectTransform().rect();
+    EXPECT_LE(label.drawnBounds().max().x, box.max().x + 0.01f);
+    EXPECT_GE(label.drawnBounds().min().x, box.min().x - 0.01f);
 }
 
 struct AlignmentCase {
