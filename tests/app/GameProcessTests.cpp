@@ -1,7 +1,6 @@
-#include <gtest/gtest.h>
-#include <sqlite3.h>
-#include <sys/file.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -17,6 +16,7 @@
 #include "game/data/GameSaveController.h"
 #include "support/ChildProcess.h"
 #include "support/LimitedFolder.h"
+#include "support/StoreRows.h"
 #include "support/TempDirectory.h"
 
 namespace {
@@ -36,41 +36,8 @@ std::filesystem::path StoreIn(const std::filesystem::path& dataHome) {
     return dataHome / "Hushvale" / "Hushvale" / "preferences.sqlite";
 }
 
-// The value under the key as SQLite's hex text, whatever its type; empty when absent.
-std::string StoredHex(const std::filesystem::path& store, const std::string& key) {
-    sqlite3* database = nullptr;
-    sqlite3_open_v2(store.c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* query = nullptr;
-    sqlite3_prepare_v2(database, "SELECT hex(value) FROM preferences WHERE key = ?1", -1, &query, nullptr);
-    sqlite3_bind_text(query, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-    std::string hex;
-    if (sqlite3_step(query) == SQLITE_ROW) hex = reinterpret_cast<const char*>(sqlite3_column_text(query, 0));
-    sqlite3_finalize(query);
-    sqlite3_close(database);
-    return hex;
-}
-
 std::vector<std::string> BackupKeys(const std::filesystem::path& store) {
-    sqlite3* database = nullptr;
-    sqlite3_open_v2(store.c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* query = nullptr;
-    sqlite3_prepare_v2(database, "SELECT key FROM preferences WHERE instr(key, '.unreadable-') > 0", -1, &query,
-                       nullptr);
-    std::vector<std::string> keys;
-    while (sqlite3_step(query) == SQLITE_ROW) keys.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(query, 0)));
-    sqlite3_finalize(query);
-    sqlite3_close(database);
-    return keys;
-}
-
-void StoreRaw(const std::filesystem::path& store, const std::string& valueSql) {
-    std::filesystem::create_directories(store.parent_path());
-    ASSERT_TRUE(engine::PreferenceStore(store).SetInt("created", 1));
-    sqlite3* database = nullptr;
-    sqlite3_open(store.c_str(), &database);
-    const std::string sql = "INSERT OR REPLACE INTO preferences VALUES('" + kSaveKey + "', " + valueSql + ")";
-    EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
-    sqlite3_close(database);
+    return engine::test::KeysStartingWith(store, std::string(GameSaveController::kUnreadablePrefix));
 }
 
 void StoreRecord(const std::filesystem::path& store, const GameData& record) {
@@ -121,7 +88,7 @@ TEST_F(GameProcess, AFullDiskFailsTheRepairUntilRoomComesBack) {
     engine::test::LimitedFolder folder;
     if (const std::string why = folder.WhyNoFixedRoom(); !why.empty()) GTEST_SKIP() << "no small file system: " << why;
     const std::filesystem::path store = StoreIn(folder.Path());
-    StoreRaw(store, "'garbage {'");
+    engine::test::StoreRaw(store, kSaveKey, "'garbage {'");
 
     folder.FillUp();
     const ChildProcess::Result full = Boot(folder.Path());
@@ -133,7 +100,7 @@ TEST_F(GameProcess, AFullDiskFailsTheRepairUntilRoomComesBack) {
     EXPECT_NE(full.err.find("the save data may not be written"), std::string::npos) << full.err;
     EXPECT_EQ(roomy.exitCode, 0) << roomy.err;
     ASSERT_EQ(BackupKeys(store).size(), 1u);
-    EXPECT_EQ(StoredHex(store, BackupKeys(store).front()), "67617262616765207B");
+    EXPECT_EQ(engine::test::StoredHex(store, BackupKeys(store).front()), "67617262616765207B");
     EXPECT_EQ(ReadRecord(store).firstVersion, GameData::RunningVersion());
 }
 
@@ -182,7 +149,7 @@ class GameProcessForeignRecord : public GameProcess, public ::testing::WithParam
 
 TEST_P(GameProcessForeignRecord, IsKeptAsAnUnreadableBackup) {
     const std::filesystem::path store = StoreIn(DataHome());
-    StoreRaw(store, GetParam().valueSql);
+    engine::test::StoreRaw(store, kSaveKey, GetParam().valueSql);
 
     const ChildProcess::Result run = Boot(DataHome());
 
@@ -190,7 +157,7 @@ TEST_P(GameProcessForeignRecord, IsKeptAsAnUnreadableBackup) {
     EXPECT_NE(run.err.find("stored as another type"), std::string::npos) << run.err;
     const std::vector<std::string> backups = BackupKeys(store);
     ASSERT_EQ(backups.size(), 1u);
-    EXPECT_EQ(StoredHex(store, backups.front()), GetParam().storedHex);
+    EXPECT_EQ(engine::test::StoredHex(store, backups.front()), GetParam().storedHex);
     EXPECT_EQ(ReadRecord(store).firstVersion, GameData::RunningVersion());
 }
 

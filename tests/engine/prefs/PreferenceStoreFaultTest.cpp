@@ -2,10 +2,10 @@
 #include "engine/prefs/PreferenceStore.h"
 
 #include "support/LimitedFolder.h"
+#include "support/StoreRows.h"
 #include "support/TempDirectory.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <string>
 
@@ -89,13 +89,8 @@ TEST(PreferenceStoreFaultTest, StoreOpenedOnAFullDiskIsWrittenOnceRoomComesBack)
 TEST(PreferenceStoreFaultTest, CopyKeepsAValueOfAnyTypeAsItIs) {
     const test::TempDirectory directory;
     const std::filesystem::path file = directory.File(kFileName);
-    PreferenceStore(file).SetInt("created", 1);
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "INSERT INTO preferences VALUES('blob', x'00FF10'), ('number', 42)", nullptr,
-                           nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(other);
+    test::StoreRaw(file, "blob", "x'00FF10'");
+    test::StoreRaw(file, "number", "42");
 
     PreferenceStore store(file);
     EXPECT_FALSE(store.HoldsString("blob"));
@@ -104,15 +99,8 @@ TEST(PreferenceStoreFaultTest, CopyKeepsAValueOfAnyTypeAsItIs) {
         "blob", "replaced")));
 
     EXPECT_EQ(store.GetInt("kept number"), 42);
-    EXPECT_TRUE(store.HasKey("kept blob"));
+    EXPECT_EQ(test::StoredHex(file, "kept blob"), "00FF10");
     EXPECT_EQ(store.GetString("blob"), "replaced");
-    sqlite3_open(file.c_str(), &other);
-    sqlite3_stmt* query = nullptr;
-    sqlite3_prepare_v2(other, "SELECT hex(value) FROM preferences WHERE key = 'kept blob'", -1, &query, nullptr);
-    ASSERT_EQ(sqlite3_step(query), SQLITE_ROW);
-    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(query, 0)), "00FF10");
-    sqlite3_finalize(query);
-    sqlite3_close(other);
 }
 
 }  // namespace

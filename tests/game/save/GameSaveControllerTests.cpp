@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "support/LimitedFolder.h"
+#include "support/StoreRows.h"
 #include "game/data/GameDataJson.h"
 #include "game/data/GameSaveController.h"
 
@@ -267,35 +267,6 @@ TEST(GameSaveControllerFile, EachUnreadableRecordGetsItsOwnBackup) {
     EXPECT_EQ(store.GetString(secondBackup), "second broken text");
 }
 
-// Every key under the backup prefix, with its value in hexadecimal (any type).
-std::vector<std::pair<std::string, std::string>> Backups(const std::filesystem::path& storeFile) {
-    std::vector<std::pair<std::string, std::string>> backups;
-    sqlite3* database = nullptr;
-    sqlite3_open(storeFile.c_str(), &database);
-    sqlite3_stmt* query = nullptr;
-    sqlite3_prepare_v2(database, "SELECT key, hex(value) FROM preferences WHERE substr(key, 1, ?1) = ?2", -1, &query,
-                       nullptr);
-    const std::string prefix(GameSaveController::kUnreadablePrefix);
-    sqlite3_bind_int(query, 1, static_cast<int>(prefix.size()));
-    sqlite3_bind_text(query, 2, prefix.c_str(), -1, SQLITE_TRANSIENT);
-    while (sqlite3_step(query) == SQLITE_ROW) {
-        backups.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(query, 0)),
-                             reinterpret_cast<const char*>(sqlite3_column_text(query, 1)));
-    }
-    sqlite3_finalize(query);
-    sqlite3_close(database);
-    return backups;
-}
-
-void StoreRaw(const std::filesystem::path& storeFile, const char* valueSql) {
-    PreferenceStore(storeFile).SetInt("created", 1);
-    sqlite3* database = nullptr;
-    sqlite3_open(storeFile.c_str(), &database);
-    const std::string sql = "INSERT OR REPLACE INTO preferences VALUES('" + kSaveKey + "', " + valueSql + ")";
-    EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
-    sqlite3_close(database);
-}
-
 struct UnreadableCase {
     const char* name;
     const char* valueSql;  // what another program left under the save key
@@ -310,13 +281,13 @@ TEST_P(UnreadableRecordTest, IsKeptOnceAndTheRepairedRecordWrittenAtOnce) {
     engine::CapturingLogSink log;
     TempFolder folder;
     const auto storeFile = folder.File("preferences.sqlite");
-    StoreRaw(storeFile, GetParam().valueSql);
+    engine::test::StoreRaw(storeFile, kSaveKey, GetParam().valueSql);
 
     for (int start = 0; start < 3; ++start) RunGame(storeFile, [](GameSaveController&) {});
 
-    const auto backups = Backups(storeFile);
+    const auto backups = engine::test::KeysStartingWith(storeFile, std::string(GameSaveController::kUnreadablePrefix));
     ASSERT_EQ(backups.size(), 1u);
-    EXPECT_EQ(backups.front().second, GetParam().storedHex);
+    EXPECT_EQ(engine::test::StoredHex(storeFile, backups.front()), GetParam().storedHex);
     const GameDataJson::ReadResult repaired = GameDataJson::Read(PreferenceStore(storeFile).GetString(kSaveKey));
     EXPECT_TRUE(repaired.data && repaired.problems.empty()) << repaired.error;
 }
