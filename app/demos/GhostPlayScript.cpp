@@ -6,11 +6,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/data/GameData.h"
+#include "game/data/GameSaveController.h"
 #include "game/ghost_screens/Panel_GhostProp.h"
 #include "game/ghost_screens/WatchAdUnlockPopup.h"
 #include "game/ghosts/GhostGraveObj.h"
 #include "game/ghosts/GhostPropController.h"
 #include "game/ghosts/MainGhostController.h"
+#include "game/match/BootWindows.h"
 #include "game/match/GameMain.h"
 #include "game/world/LevelInfo.h"
 #include "game/world/RoomController.h"
@@ -66,6 +69,17 @@ bool Asked() {
 MainGhostController* GhostPlayScript::Ghost() {
     const GameMain* match = GameMain::InstanceNotAutoCreate();
     return match ? match->MineGhostController() : nullptr;
+}
+
+bool GhostPlayScript::GrantGhostMode() {
+    GameSaveController* saver = GameSaveController::Instance();
+    if (!saver) return false;
+    saver->GData().isGhostModeUnLock = true;
+    saver->GData().UnlockGhost2WatchAdCount = WatchAdUnlockPopup::kVideosToUnlock;
+    BootWindows::Hide("Panel_Main");
+    if (!Closed("Panel_Main")) return false;
+    BootWindows::Show("Panel_Main");
+    return m_driver.RunUntil([] { return Settled("Panel_Main"); }, kWindowSeconds);
 }
 
 bool GhostPlayScript::FinishAClassicMatch() {
@@ -130,7 +144,7 @@ bool GhostPlayScript::WalkTo(engine::Vector3 target, double maxSeconds) {
         [walker] { return walker ? Flat(walker->AnchorPosition()) : engine::Vector2{}; }, target, maxSeconds);
 }
 
-bool GhostPlayScript::TakeAGrave() {
+bool GhostPlayScript::ReachAGrave() {
     const auto grave = []() -> GhostGraveObj* {
         const GhostPropController* props = GhostPropController::InstanceNotAutoCreate();
         const std::vector<GhostGraveObj*> graves = props ? props->Graves() : std::vector<GhostGraveObj*>{};
@@ -138,8 +152,11 @@ bool GhostPlayScript::TakeAGrave() {
     };
     if (!m_driver.RunUntil([&grave] { return grave() != nullptr; }, kGraveSeconds)) return false;
     WalkTo(grave()->transform().position(), kWalkSeconds);
-    if (!m_driver.RunUntil(CardsOpen, kWindowSeconds)) return false;
-    return m_driver.ClickUi("Panel_GhostProp/CardChoice/Panel/Card1") && !CardsOpen();
+    return m_driver.RunUntil(CardsOpen, kWindowSeconds);
+}
+
+bool GhostPlayScript::TakeAGrave() {
+    return ReachAGrave() && m_driver.ClickUi("Panel_GhostProp/CardChoice/Panel/Card1") && !CardsOpen();
 }
 
 RoomController* GhostPlayScript::NearestLivingRoom() const {

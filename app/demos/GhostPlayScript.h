@@ -27,6 +27,9 @@ public:
     PlayScript& Classic() { return m_classic; }
     static MainGhostController* Ghost();
 
+    // Skips the way there for the screenshots and the tests that start in ghost mode: the save
+    // has opened ghost mode and watched its videos, and the menu is shown again to say so.
+    bool GrantGhostMode();
     // A classic match from the menu to the menu; the ghost-mode tip, when it comes, is closed.
     bool FinishAClassicMatch();
     bool ChooseTheGhostSide();
@@ -37,7 +40,9 @@ public:
     bool StartGhostMatch();
     // At the nearest living room's door, once the ghost strikes it, taps the berserk button.
     bool UseASkill();
-    // To the nearest grave, then the first of its cards.
+    // To the first grave once there is one, until its cards are shown.
+    bool ReachAGrave();
+    // ReachAGrave, then the first of its cards.
     bool TakeAGrave();
     // Breaks into room after room until the finish screen, declining the ghost's revival.
     bool HuntToTheFinish();

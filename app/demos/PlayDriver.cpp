@@ -77,6 +77,7 @@ bool PlayDriver::ClickUi(std::string_view path) {
 
 bool PlayDriver::Click(engine::GameObject& element) {
     if (!element.activeInHierarchy()) return false;
+    m_engine.Step(kFrameSeconds);  // a layout of what the last step showed
     const auto* rect = element.GetComponent<engine::RectTransform>();
     if (!rect) return false;
     engine::Vector3 corners[4];

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/demos/GhostScreenTour.h"
 #include "app/demos/PlayDriver.h"
 #include "app/demos/PlayScript.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -49,6 +50,7 @@ bool Stuck(std::string_view stop, const char* step) {
 }  // namespace
 
 bool ScreenTour::IsStop(std::string_view name) {
+    if (GhostScreenTour::IsStop(name)) return true;
     for (std::string_view stop : kStops) {
         if (stop == name) return true;
     }
@@ -60,6 +62,7 @@ void ScreenTour::Prepare() {
 }
 
 bool ScreenTour::Reach(engine::Engine& engine, std::string_view stop) {
+    if (GhostScreenTour::IsStop(stop)) return GhostScreenTour::Reach(engine, stop);
     PlayDriver driver(engine);
     PlayScript script(driver);
     if (!script.WaitForBoot()) return Stuck(stop, "the boot");

@@ -141,4 +141,5 @@ set(ATLAS_SPRITES
   icon_berserk.svg
   icon_shock.svg
   icon_grave.svg
+  mask_round.svg
 )

@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "GhostMatchTest.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/Key.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/data/ConfigController.h"
+#include "game/data/LocalizationMgr.h"
+#include "game/ghost_screens/GhostPropItemUI.h"
+#include "game/ghost_screens/Panel_GhostProp.h"
+#include "game/ghost_screens/Panel_GhostSkill.h"
+#include "game/ghosts/MainGhostController.h"
+#include "game/services/AdMgr.h"
+
+namespace ghost_screens_test {
+namespace {
+
+using hushvale::GhostBufferObj;
+using hushvale::GhostSkill;
+
+constexpr const char* kCards = "Panel_GhostProp/CardChoice";
+constexpr const char* kMoreEquipment = "Panel_GhostProp/Offers/MoreEquipment";
+
+std::string Card(int number) {
+    return std::string(kCards) + "/Panel/Card" + std::to_string(number);
+}
+
+class GhostPropScreenTest : public GhostMatchTest {
+protected:
+    // The extra-grave video, watched, then the walk to the grave it dropped.
+    void OpenCards() {
+        ASSERT_TRUE(Press(kMoreEquipment));
+        WatchAdToTheEnd();
+        ASSERT_TRUE(script.ReachAGrave());
+        ASSERT_TRUE(PropWindow().IsCardChoiceOpen());
+    }
+    std::string CardText(int number) const {
+        return Part(Card(number) + "/Content").GetComponent<engine::Text>()->text();
+    }
+    bool BarIsEmpty() const {
+        for (const auto& slot : Ghost().EquipmentSlots())
+            if (slot) return false;
+        return true;
+    }
+    bool CoolingDown(const std::string& offer) const {
+        return !Button(offer)->interactable() && Part(offer + "/Mask").activeSelf();
+    }
+};
+
+// What a card reads: the buff table's text with the level's amount as a whole percentage.
+std::string Expected(const GhostBufferObj& buff) {
+    const auto* row = hushvale::ConfigController::Instance()->GetSingleGhostBufferConfig(buff.mType, buff.level);
+    std::string text = hushvale::LocalizationMgr::GetString(row->englishKey);
+    text.replace(text.find("{0}"), 3, std::to_string(static_cast<int>(buff.mValue * 100.0f)) + "%");
+    return text;
+}
+
+TEST_F(GhostPropScreenTest, AGravesChosenCardGoesOnTheBarAndTheGhostIsSafeOnlyWhileChoosing) {
+    OpenCards();
+    EXPECT_TRUE(CoolingDown(kMoreEquipment)) << "the extra grave's button cools down after its reward";
+    EXPECT_TRUE(Ghost().IsSuper());
+    const std::vector<GhostBufferObj> cards = Ghost().PendingCards();
+    ASSERT_EQ(cards.size(), 3u);
+    for (int number = 1; number <= 3; ++number) EXPECT_EQ(CardText(number), Expected(cards[number - 1])) << number;
+
+    ASSERT_TRUE(Press(Card(2)));
+    EXPECT_FALSE(PropWindow().IsCardChoiceOpen());
+    EXPECT_FALSE(Ghost().IsSuper());
+    ASSERT_TRUE(Ghost().EquipmentSlots().front().has_value());
+    EXPECT_EQ(*Ghost().EquipmentSlots().front(), cards[1]);
+    const hushvale::GhostPropItemUI& slot = *PropWindow().Slots().front();
+    EXPECT_EQ(slot.CurGhostBuffObj(), cards[1]);
+    EXPECT_TRUE(Part("Panel_GhostProp/EquipBar/Slot1/Icon").activeSelf());
+    EXPECT_EQ(Part("Panel_GhostProp/EquipBar/Slot1/Level").GetComponent<engine::Text>()->text(),
+              "Lv." + std::to_string(cards[1].level));
+
+    GameSeconds(hushvale::Panel_GhostProp::kAdButtonCooldown + 0.5);
+    EXPECT_FALSE(CoolingDown(kMoreEquipment)) << "ready again after 15 seconds";
+}
+
+TEST_F(GhostPropScreenTest, ATappedSlotShowsItsRemoveButtonWhichTakesThePieceOff) {
+    OpenCards();
+    ASSERT_TRUE(Press(Card(1)));
+    const GhostBufferObj worn = *Ghost().EquipmentSlots().front();
+    ASSERT_GT(Ghost().GetEquipment(worn.mType), 0.0f);
+    ASSERT_TRUE(Press("Panel_GhostProp/EquipBar/Slot1"));
+    ASSERT_TRUE(PropWindow().Slots().front()->IsRemoveShown());
+    ASSERT_TRUE(Press("Panel_GhostProp/EquipBar/Slot1/RemoveButton"));
+    EXPECT_TRUE(BarIsEmpty());
+    EXPECT_FLOAT_EQ(Ghost().GetEquipment(worn.mType), 0.0f);
+    EXPECT_TRUE(PropWindow().Slots().front()->IsEmpty());
+    EXPECT_FALSE(Part("Panel_GhostProp/EquipBar/Slot1/Icon").activeSelf());
+}
+
+class LeaveCardsTest : public GhostPropScreenTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(LeaveCardsTest, GivingTheCardsUpTakesNothing) {
+    OpenCards();
+    if (std::string(GetParam()) == "Escape")
+        driver.PressKey(engine::Key::Escape);
+    else
+        ASSERT_TRUE(Press(std::string(kCards) + "/Panel/GiveUpButton"));
+    EXPECT_FALSE(PropWindow().IsCardChoiceOpen());
+    EXPECT_FALSE(Ghost().HasPendingCards());
+    EXPECT_FALSE(Ghost().IsSuper());
+    EXPECT_TRUE(BarIsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, LeaveCardsTest, ::testing::Values("GiveUpButton", "Escape"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+TEST_F(GhostPropScreenTest, TakeAllNeedsAVideoWatchedToItsEnd) {
+    OpenCards();
+    const std::vector<GhostBufferObj> cards = Ghost().PendingCards();
+    ASSERT_TRUE(Press(std::string(kCards) + "/Panel/TakeAllButton"));
+    CloseAdEarly();
+    EXPECT_TRUE(PropWindow().IsCardChoiceOpen()) << "a video closed early leaves the choice open";
+    EXPECT_TRUE(BarIsEmpty());
+    ASSERT_TRUE(Press(std::string(kCards) + "/Panel/TakeAllButton"));
+    WatchAdToTheEnd();
+    EXPECT_FALSE(PropWindow().IsCardChoiceOpen());
+    for (size_t slot = 0; slot < cards.size(); ++slot) {
+        ASSERT_TRUE(Ghost().EquipmentSlots()[slot].has_value()) << slot;
+        EXPECT_EQ(*Ghost().EquipmentSlots()[slot], cards[slot]);
+        EXPECT_EQ(PropWindow().Slots()[slot]->CurGhostBuffObj(), cards[slot]);
+    }
+}
+
+TEST_F(GhostPropScreenTest, TheLevelUpVideoIsConfirmedFirstAndGrantsOnlyWhenWatched) {
+    const std::string levelUp = "Panel_GhostProp/Offers/LevelUp";
+    const int level = Ghost().Level();
+    ASSERT_TRUE(Press(levelUp));
+    ASSERT_TRUE(driver.RunUntil([] { return hushvale::PlayScript::Shown("Panel_GhostUpgradePop"); }, 1.0));
+    EXPECT_EQ(m_engine.time().timeScale(), 0.0f) << "the confirmation holds the match";
+    driver.Seconds(1.0);
+    ASSERT_TRUE(Press("Panel_GhostUpgradePop/Panel/UseButton"));
+    CloseAdEarly();
+    EXPECT_EQ(Ghost().Level(), level);
+    EXPECT_FALSE(CoolingDown(levelUp));
+
+    ASSERT_TRUE(Press(levelUp));
+    driver.Seconds(1.0);
+    ASSERT_TRUE(Press("Panel_GhostUpgradePop/Panel/UseButton"));
+    WatchAdToTheEnd();
+    driver.Seconds(1.0);
+    EXPECT_EQ(Ghost().Level(), level + 1);
+    EXPECT_TRUE(CoolingDown(levelUp));
+    EXPECT_EQ(m_engine.time().timeScale(), 1.0f);
+}
+
+TEST_F(GhostPropScreenTest, WithoutAVideoTheOffersGrantNothingAndStayReady) {
+    hushvale::AdMgr::SetAdsAvailable(false);
+    ASSERT_TRUE(Press(kMoreEquipment));
+    ASSERT_TRUE(Press("Panel_GhostProp/Offers/FullHp"));
+    driver.Seconds(1.0);
+    EXPECT_FALSE(CoolingDown(kMoreEquipment));
+    EXPECT_FALSE(CoolingDown("Panel_GhostProp/Offers/FullHp"));
+    EXPECT_FALSE(hushvale::PlayScript::Shown("Panel_SimulatedAd"));
+}
+
+// --- the skill buttons --------------------------------------------------------------------
+
+struct SkillCase {
+    const char* name;
+    GhostSkill skill;
+    const char* button;
+};
+
+class SkillButtonTest : public GhostMatchTest, public ::testing::WithParamInterface<SkillCase> {
+protected:
+    std::string Path() const { return std::string("Panel_GhostSkill/Skills/") + GetParam().button; }
+    float Cooldown() const {
+        return GetParam().skill == GhostSkill::Crazy ? Ghost().runtime_CrazySkillCd() : Ghost().runtime_ShockSkillCd();
+    }
+};
+
+TEST_P(SkillButtonTest, AButtonFiresItsSkillThenCoolsDownForTheGhostsCooldown) {
+    EXPECT_FALSE(SkillWindow().AreButtonsShown()) << "the buttons wait for the ghost's first step";
+    driver.PressKey(engine::Key::Right);
+    driver.Seconds(0.2);
+    ASSERT_TRUE(SkillWindow().AreButtonsShown());
+    const engine::Camera* camera = engine::Camera::Main(m_engine.scene());
+    const engine::Vector2 ghostOnScreen = camera->WorldToScreen(Ghost().transform().position());
+    const engine::Vector3 group = Part("Panel_GhostSkill/Skills").transform().position();
+    EXPECT_NEAR(group.x, ghostOnScreen.x, 1.0f);
+    EXPECT_NEAR(group.y, ghostOnScreen.y, 1.0f);
+
+    ASSERT_TRUE(Press(Path()));
+    EXPECT_FALSE(Ghost().SkillCooldown(GetParam().skill).IsReady());
+    EXPECT_FALSE(Button(Path())->interactable());
+    ASSERT_TRUE(Part(Path() + "/Mask").activeSelf());
+    EXPECT_GT(Image(Path() + "/Mask")->fillAmount(), 0.9f);
+    GameSeconds(Cooldown() / 2.0);
+    EXPECT_NEAR(Image(Path() + "/Mask")->fillAmount(), 0.5f, 0.05f);
+    GameSeconds(Cooldown() / 2.0 + 0.5);
+    EXPECT_TRUE(Button(Path())->interactable());
+    EXPECT_FALSE(Part(Path() + "/Mask").activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Skills, SkillButtonTest,
+                         ::testing::Values(SkillCase{"Berserk", GhostSkill::Crazy, "Berserk"},
+                                           SkillCase{"Shock", GhostSkill::Shock, "Shock"}),
+                         [](const ::testing::TestParamInfo<SkillCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace ghost_screens_test
