@@ -446,7 +446,7 @@ void GameMain::GhostBorn() {
             const engine::Vector3 born = RandomGhostPoint(points)->position();
             mine->MakeActive(rooms, born, points);
             mine->SetBornPos(born);
-            PlaceGhostRecoverZones(points);
+            PlaceGhostRecoverZone(born);
         } else {
             mine->gameObject().SetActive(false);
         }
@@ -464,17 +464,16 @@ void GameMain::GhostBorn() {
     }
 }
 
-// The player's ghost recovers at the ghost points; the zones go with the level.
-void GameMain::PlaceGhostRecoverZones(const std::vector<engine::Transform*>& points) {
+// The player's ghost recovers where it was born; the zone goes with the level.
+void GameMain::PlaceGhostRecoverZone(engine::Vector3 at) {
     const auto zone = engine::Resources::For(engine()).Load<engine::Template>(kGhostRecoverTemplate);
-    if (!zone) {
+    engine::GameObject* level = levelMapObj.Get();
+    if (!zone || !level) {
         engine::Log::Error("GameMain: no recovery zone template '" + std::string(kGhostRecoverTemplate) + "'");
         return;
     }
-    for (engine::Transform* point : points) {
-        if (engine::GameObject* copy = engine::Instantiator::Instantiate(*zone, scene(), {.parent = point}))
-            copy->transform().SetLocalPosition({});
-    }
+    if (engine::GameObject* copy = engine::Instantiator::Instantiate(*zone, scene(), {.parent = &level->transform()}))
+        copy->transform().SetPosition(at);
 }
 
 void GameMain::CharactorsBorn() {

@@ -160,7 +160,7 @@ private:
     void OnAllPlayerBeginGame();
     void GhostBorn();
     engine::Transform* RandomGhostPoint(const std::vector<engine::Transform*>& points);
-    void PlaceGhostRecoverZones(const std::vector<engine::Transform*>& points);
+    void PlaceGhostRecoverZone(engine::Vector3 at);
     void CharactorsBorn();
     void PlaceComputerSurvivors(engine::Vector3 bornPos, int count);
     void StartEarnCoin();

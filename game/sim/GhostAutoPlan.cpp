@@ -32,12 +32,9 @@ bool ReadSkills(const json& plan, GhostAutoPlan& out, std::string& error) {
         error = "skills must be an object";
         return false;
     }
-    if (skills.contains("berserkAtDoor")) {
-        if (!skills["berserkAtDoor"].is_boolean()) {
-            error = "skills.berserkAtDoor must be true or false";
-            return false;
-        }
-        out.berserkAtDoor = skills["berserkAtDoor"].get<bool>();
+    if (!PlanJson::ReadShare(skills, "berserkDoorBelow", out.berserkDoorBelow, error)) {
+        error = "skills." + error;
+        return false;
     }
     if (skills.contains("shockFromLaunchers")) {
         const json& count = skills["shockFromLaunchers"];

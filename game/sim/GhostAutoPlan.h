@@ -23,7 +23,7 @@ struct GhostAutoPlan {
     float retreatBelow = 0.3f;   // share of blood at which it walks back to a recovery zone
     float recoverTo = 1.0f;      // share of blood at which it leaves the zone again
     double graveDetour = 12.0;   // the longest walk, in units, it takes for a grave
-    bool berserkAtDoor = true;   // berserk as soon as it strikes a door
+    float berserkDoorBelow = 1.0f;  // berserk at a door whose blood is below this share; 0: never
     int shockFromLaunchers = 1;  // shock once this many brooms are in range; 0: never
     // The card it takes: the highest level, and of equal levels the kind first in this list.
     std::vector<GhostBufferType> cardPreference;

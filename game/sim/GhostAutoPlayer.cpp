@@ -7,14 +7,15 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavigationService.h"
 #include "game/ghosts/GhostGraveObj.h"
 #include "game/ghosts/GhostPropController.h"
+#include "game/ghosts/GhostRecover.h"
 #include "game/ghosts/MainGhostController.h"
 #include "game/match/GameMain.h"
 #include "game/sim/AutoPlayer.h"
-#include "game/world/LevelInfo.h"
 #include "game/world/RoomController.h"
 #include "game/world/RoomPropsObj.h"
 
@@ -83,7 +84,8 @@ void GhostAutoPlayer::TakeBestCard(MainGhostController& ghost) const {
 }
 
 void GhostAutoPlayer::UseSkills(MainGhostController& ghost) {
-    if (m_plan.berserkAtDoor && ghost.IsRunningAttack() && AtDoor(ghost)) ghost.UseSkill(GhostSkill::Crazy);
+    if (ghost.IsRunningAttack() && AtDoor(ghost) && DoorBlood() < m_plan.berserkDoorBelow)
+        ghost.UseSkill(GhostSkill::Crazy);
     if (m_plan.shockFromLaunchers > 0 && ghost.ShockTargetCount() >= m_plan.shockFromLaunchers)
         ghost.UseSkill(GhostSkill::Shock);
 }
@@ -92,6 +94,12 @@ bool GhostAutoPlayer::AtDoor(const MainGhostController& ghost) const {
     const RoomController* room = m_room.Get();
     return room && DoorStands(*room) &&
            (Flat(room->GetRoomInfo().doorFront) - Flat(ghost.AnchorPosition())).Length() < kAtDoorDistance;
+}
+
+float GhostAutoPlayer::DoorBlood() const {
+    const RoomController* room = m_room.Get();
+    const RoomPropsObj* door = room ? room->DoorObj() : nullptr;
+    return door ? door->BloodPercent() : 0.0f;
 }
 
 std::optional<engine::Vector2> GhostAutoPlayer::Destination(MainGhostController& ghost) {
@@ -107,15 +115,10 @@ std::optional<engine::Vector2> GhostAutoPlayer::Destination(MainGhostController&
 }
 
 std::optional<engine::Vector2> GhostAutoPlayer::NearestRecovery(engine::Vector2 from) const {
-    const GameMain* match = GameMain::InstanceNotAutoCreate();
-    const LevelInfo* level = match ? match->Runtime_LevelInfo() : nullptr;
-    if (!level) return std::nullopt;
     std::optional<engine::Vector2> nearest;
     float shortest = std::numeric_limits<float>::infinity();
-    for (const auto& handle : level->ghostPosList) {
-        const engine::GameObject* point = handle.Get();
-        if (!point) continue;
-        const engine::Vector2 at = Flat(point->transform().position());
+    for (const GhostRecover* zone : scene().FindObjectsOfType<GhostRecover>()) {
+        const engine::Vector2 at = Flat(zone->transform().position());
         if (const std::optional<float> length = WalkLength(from, at); length && *length < shortest) {
             shortest = *length;
             nearest = at;

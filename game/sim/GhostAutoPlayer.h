@@ -33,6 +33,7 @@ private:
     std::optional<engine::Vector2> NearbyGrave(engine::Vector2 from) const;
     RoomController* TargetRoom(engine::Vector2 from);
     bool AtDoor(const MainGhostController& ghost) const;
+    float DoorBlood() const;
     std::optional<float> WalkLength(engine::Vector2 from, engine::Vector2 to) const;
 
     GhostAutoPlan m_plan;
