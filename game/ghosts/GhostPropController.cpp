@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/resources/Instantiator.h"
 #include "engine/resources/Resources.h"
@@ -25,7 +26,6 @@
 namespace hushvale {
 namespace {
 
-constexpr float kOneSecond = 1.0f;
 constexpr float kPercent = 100.0f;
 constexpr int kFirstBuffType = static_cast<int>(GhostBufferType::加攻击);
 constexpr int kLastBuffType = static_cast<int>(GhostBufferType::加攻速);
@@ -83,11 +83,19 @@ void GhostPropController::OnAfterStartGame() {
     __StartGhostPropDrop_Routine = StartRoutine(StartGhostPropDrop());
 }
 
+// Whole seconds of game time counted from the start, so frame lengths never drift the schedule.
+engine::Wait GhostPropController::UntilGameTime(double at) const {
+    const engine::Time& clock = engine().time();
+    return engine::Wait::Until([&clock, at] { return clock.timeAsDouble() >= at; });
+}
+
 engine::Routine GhostPropController::StartGhostPropDrop() {
     currentSecond = 0;
     triggerIndex = 0;
-    while (true) {
-        co_yield engine::Wait::Seconds(kOneSecond);
+    const double start = engine().time().timeAsDouble();
+    for (long tick = 1;; ++tick) {
+        engine::Wait second = UntilGameTime(start + static_cast<double>(tick));
+        co_yield std::move(second);
         ++currentSecond;
         if (static_cast<size_t>(triggerIndex) >= triggerTimes.size() ||
             currentSecond < triggerTimes[static_cast<size_t>(triggerIndex)])
@@ -149,7 +157,8 @@ void GhostPropController::GenerateGraveObj(const std::vector<GhostBufferObj>& bu
 }
 
 engine::Routine GhostPropController::ExpireLater(engine::Handle<GhostGraveObj> grave) {
-    for (int waited = 0; waited < kGraveSeconds; ++waited) co_yield engine::Wait::Seconds(kOneSecond);
+    engine::Wait expiry = UntilGameTime(engine().time().timeAsDouble() + kGraveSeconds);
+    co_yield std::move(expiry);
     GhostGraveObj* lying = grave.Get();
     if (lying && lying->IsValid()) lying->RemoveSelf();
     std::erase(runtime_GhostGraveObjs, grave);

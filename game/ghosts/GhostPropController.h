@@ -6,6 +6,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/routines/Routine.h"
+#include "engine/routines/Wait.h"
 #include "framework/core/SceneSingleton.h"
 #include "game/ghosts/GhostBufferObj.h"
 
@@ -51,6 +52,7 @@ protected:
 private:
     engine::Routine StartGhostPropDrop();
     engine::Routine ExpireLater(engine::Handle<GhostGraveObj> grave);
+    engine::Wait UntilGameTime(double at) const;
     void OnAfterStartGame();
     std::vector<GhostBufferObj> DrawBuffs(const std::vector<float>& chances);
     GhostBufferObj TryGenerateGhostProp(int level);
