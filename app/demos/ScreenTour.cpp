@@ -24,7 +24,8 @@ constexpr std::string_view kStages = "stages";
 constexpr std::string_view kWorkshop = "workshop";
 constexpr std::string_view kPets = "pets";
 constexpr std::string_view kLifeStory = "lifestory";
-constexpr std::array kStops{kLobby, kBuild, kFinish, kStages, kWorkshop, kPets, kLifeStory};
+constexpr std::string_view kRating = "rating";
+constexpr std::array kStops{kLobby, kBuild, kFinish, kStages, kWorkshop, kPets, kLifeStory, kRating};
 constexpr double kLobbyFillSeconds = 6.0;
 constexpr double kSettleSeconds = 1.0;
 
@@ -73,6 +74,8 @@ bool ScreenTour::Reach(engine::Engine& engine, std::string_view stop) {
         driver.Seconds(kSettleSeconds);
         return true;
     }
+    // The rating prompt comes after a player's second finished match.
+    if (stop == kRating) GameSaveController::Instance()->GData().FinishGameCount = 1;
     if (!script.OpenLobby()) return Stuck(stop, "the lobby");
     if (stop == kLobby) {
         driver.Seconds(kLobbyFillSeconds);
@@ -85,7 +88,11 @@ bool ScreenTour::Reach(engine::Engine& engine, std::string_view stop) {
     if (stop == kBuild)
         return script.OpenPlace(*place, PlayScript::kBroom, 1) || Stuck(stop, "the build menu");
     if (!script.BuyAt(*place, PlayScript::kBroom, PlayScript::kBroom, 1)) return Stuck(stop, "a broom");
-    return script.PlayToTheFinish() || Stuck(stop, "the match's end");
+    if (!script.PlayToTheFinish()) return Stuck(stop, "the match's end");
+    if (stop == kRating && !driver.RunUntil([] { return PlayScript::Shown("Panel_Comment"); }, kSettleSeconds))
+        return Stuck(stop, "the rating prompt");
+    if (stop == kRating) driver.Seconds(kSettleSeconds);
+    return true;
 }
 
 }  // namespace hushvale

@@ -52,6 +52,35 @@ bool UrlOpener::Open(std::string_view url) {
         Log::Error("UrlOpener: refused address '" + std::string(url) + "'");
         return false;
     }
+    return Hand(url);
+}
+
+bool UrlOpener::OpenFile(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::canonical(file, error);
+    if (error || !std::filesystem::is_regular_file(absolute, error)) {
+        Log::Error("UrlOpener: no such file to open '" + file.string() + "'");
+        return false;
+    }
+    return Hand(FileUrl(absolute));
+}
+
+std::string UrlOpener::FileUrl(const std::filesystem::path& absoluteFile) {
+    constexpr std::string_view kHex = "0123456789ABCDEF";
+    std::string url = "file://";
+    for (const unsigned char c : absoluteFile.generic_string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            url += static_cast<char>(c);
+        } else {
+            url += '%';
+            url += kHex[c >> 4];
+            url += kHex[c & 0x0F];
+        }
+    }
+    return url;
+}
+
+bool UrlOpener::Hand(std::string_view url) {
     if (CurrentHandler()(url)) return true;
     Log::Warning("UrlOpener: the system could not open '" + std::string(url) + "'");
     return false;

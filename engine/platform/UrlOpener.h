@@ -1,13 +1,16 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace engine {
 
-// Opens a web page or a new e-mail in the system's own application. Only http, https and
-// mailto addresses are passed on, and only to SDL_OpenURL (never a shell), so an address
-// read from data cannot start a program. Main thread only.
+// Opens a web page, a new e-mail or a file the program ships in the system's own
+// application. Only http, https and mailto addresses, and file addresses the program makes
+// itself of files that exist, are passed on, and only to SDL_OpenURL (never a shell), so an
+// address read from data cannot start a program. Main thread only.
 class UrlOpener final {
 public:
     // Receives each accepted address; answers whether the system took it.
@@ -17,9 +20,17 @@ public:
 
     // False for a refused address (logged) and when the system could not open it.
     static bool Open(std::string_view url);
+    // A regular file as a file:// address (its path made absolute and percent-encoded);
+    // false, logged, for a path that is no regular file, and when the system could not.
+    static bool OpenFile(const std::filesystem::path& file);
+    // "file:///a%20b/c.txt" for "/a b/c.txt"; the path must be absolute.
+    static std::string FileUrl(const std::filesystem::path& absoluteFile);
     static bool IsAllowed(std::string_view url);
     // Replaces the system opener (tests, headless runs); an empty handler restores it.
     static void SetHandler(Handler handler);
+
+private:
+    static bool Hand(std::string_view url);
 };
 
 }  // namespace engine

@@ -45,10 +45,19 @@ void MatchSettlement::SettleGhostMatch(const GhostMatchRecord& record, bool succ
 }
 
 void MatchSettlement::CreditSpecialCoin(int earnSpecial, bool watchedRewardedAd) {
+    Credit(watchedRewardedAd ? TimesRewardedAd(earnSpecial) : earnSpecial);
+}
+
+void MatchSettlement::CreditRewardedAdExtra(int earnSpecial) {
+    Credit(static_cast<int>(std::clamp<int64_t>(int64_t{TimesRewardedAd(earnSpecial)} - earnSpecial,
+                                                std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
+}
+
+void MatchSettlement::Credit(int amount) {
     GameSaveController* save = SaveController("the special coins");
     if (!save) return;
     GameData& data = save->GData();
-    data.AddSpecilCoin(watchedRewardedAd ? TimesRewardedAd(earnSpecial) : earnSpecial);
+    data.AddSpecilCoin(amount);
     save->Save();
     GameResponse::OnUserCoinChange.Raise(data.SpecialCoin, data.GhostCoin);
 }

@@ -21,11 +21,14 @@ public:
     static void SettleManMatch(const ManMatchRecord& record, bool success);
     // Raises OnCalculateAward_Ghost, then adds the experience; the life story is untouched.
     static void SettleGhostMatch(const GhostMatchRecord& record, bool success);
-    // What the finish screen does when it closes: credits the shown coins (tripled after
-    // a rewarded ad) and raises OnUserCoinChange with the new balances.
+    // Credits the shown coins (tripled after a rewarded ad) and raises OnUserCoinChange with
+    // the new balances.
     static void CreditSpecialCoin(int earnSpecial, bool watchedRewardedAd);
+    // What a rewarded ad adds to coins already credited: the tripled amount less the coins.
+    static void CreditRewardedAdExtra(int earnSpecial);
 
 private:
+    static void Credit(int amount);
     // Null, with a logged reason, once the save controller is gone (late in shutdown).
     static GameSaveController* SaveController(const char* what);
 };

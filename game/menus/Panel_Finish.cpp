@@ -5,12 +5,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SaturatingAdd.h"
 #include "engine/resources/ComponentRegistry.h"
+#include "engine/routines/Wait.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/audio/QirMusicMgr.h"
+#include "framework/windows/UIManager.h"
 #include "game/data/ConfigController.h"
 #include "game/data/GameData.h"
+#include "game/data/GameSaveController.h"
 #include "game/hud/RewardedVideo.h"
 #include "game/match/BootWindows.h"
 #include "game/match/GameMain.h"
@@ -22,6 +25,7 @@
 #include "game/menus/Identify_finishItem.h"
 #include "game/menus/LevelBar.h"
 #include "game/menus/MenuServices.h"
+#include "game/popups/Panel_Comment.h"
 #include "game/popups/PopupButton.h"
 #include "game/services/InterstitialPoint.h"
 
@@ -33,6 +37,15 @@ constexpr std::string_view kCollectSound = "开始";
 
 void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* target = object.Get()) target->SetActive(shown);
+}
+
+// The rating prompt, when due, once the finish screen has settled. On the window manager, so a
+// player who collects at once still gets it over the menu.
+engine::Routine OfferRatingWhenDue(float delay) {
+    co_yield engine::Wait::Seconds(delay);
+    const GameSaveController* save = GameSaveController::InstanceNotAutoCreate();
+    framework::UIManager* ui = framework::UIManager::Instance();
+    if (save && ui && save->IsNeedShowCommented()) ui->ShowWindow<Panel_Comment>();
 }
 
 void SetNumber(const engine::Handle<GameRecordItem>& row, int value) {
@@ -146,8 +159,12 @@ void Panel_Finish::OnAfterShow(const framework::Qir_WindowParamPtr&) {
     MenuServices::PlaySound(kShowSound);
     if (framework::QirMusicMgr* music = framework::QirMusicMgr::InstanceNotAutoCreate()) music->StopBGM();
     if (GameData* save = MenuServices::SaveData()) save->FinishGameCount = engine::SaturatingAdd(save->FinishGameCount, 1);
+    // Before any popup over this screen, so none can cost the player the match's coins.
+    MatchSettlement::CreditSpecialCoin(current_specialCoin, false);
     CheckNeedShowUnLockGhostTip();
     MenuServices::Save();
+    if (framework::UIManager* ui = framework::UIManager::Instance())
+        ui->StartRoutine(OfferRatingWhenDue(kRatingPromptDelaySeconds));
 }
 
 void Panel_Finish::CheckNeedShowUnLockGhostTip() {
@@ -177,8 +194,8 @@ void Panel_Finish::ProcessResult(bool watchedRewardedAd) {
     m_processedResult = true;
     Hide();
     BootWindows::Show("Panel_Main");
-    // The settlement triples the shown coins itself.
-    MatchSettlement::CreditSpecialCoin(current_specialCoin, watchedRewardedAd);
+    // The coins were credited when the screen opened; a watched video adds what triples them.
+    if (watchedRewardedAd) MatchSettlement::CreditRewardedAdExtra(current_specialCoin);
 }
 
 }  // namespace hushvale

@@ -22,15 +22,16 @@ struct GhostGameResult;
 struct ManGameResult;
 
 // Closes every match with a result: victory or defeat with the player's head, the level and
-// experience bar after this match, four figures and the special coins earned. The player
-// leaves with the plain reward (an interstitial may show) or with three times the coins once
-// a rewarded video was watched to its end; leaving credits the coins, once, and returns to
-// the main menu.
+// experience bar after this match, four figures and the special coins earned, which it credits
+// as it opens (before the ghost-mode tip or the rating prompt can come over it). The player
+// leaves with the plain reward (an interstitial may show) or with three times the coins once a
+// rewarded video was watched to its end, and returns to the main menu.
 class Panel_Finish final : public framework::Qir_AWindow {
 public:
     static constexpr std::string_view kUIResPath = "UI/Prefabs/Panel_Finish/Panel_Finish";
     // Ghost mode opens on the match after this many finished ones.
     static constexpr int kGhostModeUnlockAfter = 2;
+    static constexpr float kRatingPromptDelaySeconds = 0.2f;
 
     static void Register(engine::ComponentRegistry& registry);
 
@@ -55,7 +56,7 @@ private:
     void OnCalculateAward_Man(const ManGameResult& result);
     void OnCalculateAward_Ghost(const GhostGameResult& result);
     void ShowLevel();
-    // Credits the coins, three times over after a watched video; once per showing.
+    // Leaves for the menu, adding what triples the coins after a watched video; once per showing.
     void ProcessResult(bool watchedRewardedAd);
 
     engine::Handle<engine::Image> ExpImg;

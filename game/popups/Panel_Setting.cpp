@@ -1,15 +1,12 @@
 #include "game/popups/Panel_Setting.h"
 
-#include "engine/platform/UrlOpener.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "framework/audio/QirMusicDefine.h"
+#include "game/popups/GameLinks.h"
 #include "game/popups/PopupButton.h"
 
 namespace hushvale {
-
-const std::string_view Panel_Setting::kTermsOfServiceUrl = HV_TERMS_OF_SERVICE_URL;
-const std::string_view Panel_Setting::kPrivacyPolicyUrl = HV_PRIVACY_POLICY_URL;
 
 void Panel_Setting::Register(engine::ComponentRegistry& registry) {
     registry.Register<Panel_Setting>("Panel_Setting")
@@ -33,11 +30,11 @@ void Panel_Setting::OnInit() {
 }
 
 void Panel_Setting::OnClickTermsOfServiceBtn() {
-    engine::UrlOpener::Open(kTermsOfServiceUrl);
+    GameLinks::OpenShippedText(kTermsOfServiceText);
 }
 
 void Panel_Setting::OnClickPrivacyPolicyBtn() {
-    engine::UrlOpener::Open(kPrivacyPolicyUrl);
+    GameLinks::OpenShippedText(kPrivacyPolicyText);
 }
 
 void Panel_Setting::OnClickCloseBtn() {

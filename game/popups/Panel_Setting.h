@@ -17,13 +17,13 @@ namespace hushvale {
 class Panel_Setting final : public framework::Qir_AWindow {
 public:
     static constexpr std::string_view kUIResPath = "UI/Prefabs/Panel_Setting/Panel_Setting";
-    // Build settings (HV_TERMS_OF_SERVICE_URL, HV_PRIVACY_POLICY_URL).
-    static const std::string_view kTermsOfServiceUrl;
-    static const std::string_view kPrivacyPolicyUrl;
+    // The texts the game ships, under the resource root.
+    static constexpr std::string_view kTermsOfServiceText = "Legal/TermsOfService";
+    static constexpr std::string_view kPrivacyPolicyText = "Legal/PrivacyPolicy";
 
     static void Register(engine::ComponentRegistry& registry);
 
-    // Each opens its page in the system's browser; the window stays open.
+    // Each opens its text with the system's opener (or tips its path); the window stays open.
     void OnClickTermsOfServiceBtn();
     void OnClickPrivacyPolicyBtn();
     void OnClickCloseBtn();

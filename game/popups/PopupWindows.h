@@ -6,8 +6,9 @@ class ComponentRegistry;
 
 namespace hushvale {
 
-// The common popups that boot does not preload (the settings window), registered for their
-// templates; the window manager makes each on its first show.
+// The common popups that boot does not preload (the settings window, the rating prompt and its
+// feedback window), registered for their templates; the window manager makes each on its first
+// show.
 class PopupWindows final {
 public:
     PopupWindows() = delete;

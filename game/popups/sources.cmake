@@ -1,8 +1,12 @@
 list(APPEND HV_GAME_SOURCES
   popups/AnimatedPopup.cpp
   popups/ExitGameHelper.cpp
+  popups/GameLinks.cpp
   popups/NetLoadingHelper.cpp
   popups/NetTipHelper.cpp
+  popups/OrvelHelper.cpp
+  popups/Panel_Comment.cpp
+  popups/Panel_CommentTip.cpp
   popups/Panel_NetError.cpp
   popups/Panel_NetLoading.cpp
   popups/Panel_OnlineExitGame.cpp
@@ -13,9 +17,5 @@ list(APPEND HV_GAME_SOURCES
   popups/PopupButton.cpp
   popups/PopupWindows.cpp
   popups/SaveProblemNotice.cpp
+  popups/StarItem.cpp
   popups/TipController.cpp)
-# The two pages of the settings window are settings of the build.
-set(HV_TERMS_OF_SERVICE_URL "https://example.com/hushvale/terms" CACHE STRING "Terms-of-service page of the settings window")
-set(HV_PRIVACY_POLICY_URL "https://example.com/hushvale/privacy" CACHE STRING "Privacy-policy page of the settings window")
-set_source_files_properties(popups/Panel_Setting.cpp PROPERTIES COMPILE_DEFINITIONS
-  "HV_TERMS_OF_SERVICE_URL=\"${HV_TERMS_OF_SERVICE_URL}\";HV_PRIVACY_POLICY_URL=\"${HV_PRIVACY_POLICY_URL}\"")

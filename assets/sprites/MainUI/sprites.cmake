@@ -36,6 +36,8 @@ set(ATLAS_SPRITES
   panel_big.svg
   panel_small.svg
   ribbon_title.svg
+  star_empty.svg
+  star_full.svg
   tab_off.svg
   tab_on.svg
   bighead_student1.svg

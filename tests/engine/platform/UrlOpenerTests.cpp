@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/platform/UrlOpener.h"
+#include "support/TempDirectory.h"
 
 namespace {
 
@@ -44,6 +46,23 @@ TEST_F(UrlOpenerTest, ASystemThatCannotOpenIsReportedAsFailure) {
     systemAccepts = false;
     EXPECT_FALSE(UrlOpener::Open("https://example.com"));
     EXPECT_EQ(m_log.Count(engine::LogSeverity::Warning), 1u);
+}
+
+// Only files that exist go out, as addresses the opener writes itself.
+TEST_F(UrlOpenerTest, AShippedFileOpensAsAFileAddressAndNothingElseDoes) {
+    const engine::test::TempDirectory folder;
+    const std::filesystem::path file = folder.File("Privacy Policy+1.txt");
+    engine::test::WriteBytes(file, "text");
+    EXPECT_TRUE(UrlOpener::OpenFile(file));
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], UrlOpener::FileUrl(std::filesystem::canonical(file)));
+    EXPECT_TRUE(opened[0].ends_with("/Privacy%20Policy%2B1.txt")) << opened[0];
+    EXPECT_EQ(opened[0].rfind("file:///", 0), 0u) << opened[0];
+
+    EXPECT_FALSE(UrlOpener::OpenFile(folder.File("missing.txt")));
+    EXPECT_FALSE(UrlOpener::OpenFile(folder.Path())) << "a folder is no file";
+    EXPECT_EQ(opened.size(), 1u);
+    EXPECT_EQ(m_log.Count(engine::LogSeverity::Error), 2u);
 }
 
 }  // namespace

@@ -54,6 +54,7 @@ TEST_F(FinishTest, ThePlainRewardPaysTheCoinsOnceAndReturnsToTheMenu) {
     EXPECT_FALSE(Part("Body/FailRoot").activeSelf());
     EXPECT_EQ(TextOf("Body/ManRecords/EarnCoin/Number"), "40");
     EXPECT_EQ(TextOf("Body/ManRecords/Coin/Number"), "2400");
+    EXPECT_EQ(save().SpecialCoin, 45) << "credited as the screen opens";
 
     Click(Button("Body/WinRoot/Collect1Btn"));
     ui().GetWindow<Panel_Finish>()->OnClick1AwardBtn();  // a second press while it closes
@@ -67,9 +68,10 @@ TEST_F(FinishTest, ThePlainRewardPaysTheCoinsOnceAndReturnsToTheMenu) {
 TEST_F(FinishTest, AWatchedVideoPaysThreeTimesTheCoins) {
     FinishSurvivorMatch(false, kEarned);
     Click(Button("Body/FailRoot/Collect3Btn"));
-    EXPECT_EQ(save().SpecialCoin, 0) << "nothing before the video ends";
+    EXPECT_EQ(save().SpecialCoin, kEarned) << "nothing more before the video ends";
     WatchAdToTheEnd();
     EXPECT_EQ(save().SpecialCoin, 120);
+    EXPECT_EQ(Counter(StoryType::Brumble币总数), "120");
     EXPECT_FALSE(Shown<Panel_Finish>());
     EXPECT_TRUE(Shown<hushvale::Panel_Main>());
 }
@@ -78,7 +80,7 @@ TEST_F(FinishTest, AVideoClosedEarlyPaysNothingExtraAndLeavesTheChoiceOpen) {
     FinishSurvivorMatch(true);
     Click(Button("Body/WinRoot/Collect3Btn"));
     CloseAdEarly();
-    EXPECT_EQ(save().SpecialCoin, 0);
+    EXPECT_EQ(save().SpecialCoin, kEarned);
     EXPECT_TRUE(Shown<Panel_Finish>());
     Click(Button("Body/WinRoot/Collect1Btn"));
     EXPECT_EQ(save().SpecialCoin, 40);
@@ -89,7 +91,7 @@ TEST_F(FinishTest, WithoutAVideoTheTripleButtonLeavesTheScreenOpen) {
     FinishSurvivorMatch(true);
     Click(Button("Body/WinRoot/Collect3Btn"));
     EXPECT_TRUE(Shown<Panel_Finish>());
-    EXPECT_EQ(save().SpecialCoin, 0);
+    EXPECT_EQ(save().SpecialCoin, kEarned);
     Click(Button("Body/WinRoot/Collect1Btn"));
     EXPECT_EQ(save().SpecialCoin, 40) << "the plain reward needs no advertisement";
 }
@@ -104,6 +106,20 @@ TEST_F(FinishTest, TheGhostModeTipComesOnTheThirdFinishedMatchOnly) {
         Seconds(hushvale::Panel_SimulatedAd::kCountdownSeconds + 1.0);
         if (ShownNamed("Panel_GhostUnLockTip")) ui().HideAllWindow();
     }
+}
+
+// Whatever a popup over the finish screen leads to, the match's coins are already the player's.
+TEST_F(FinishTest, TheCoinsAreCreditedBeforeAnyPopupOpensOverTheScreen) {
+    save().FinishGameCount = Panel_Finish::kGhostModeUnlockAfter;
+    save().isCommentVersion = true;
+    FinishSurvivorMatch(true);
+    ASSERT_TRUE(ShownNamed("Panel_GhostUnLockTip"));
+    EXPECT_EQ(save().SpecialCoin, kEarned);
+    Seconds(1.0);
+    EXPECT_TRUE(ShownNamed("Panel_Comment")) << "the rating prompt is due as well";
+    ui().HideAllWindow();
+    Show<hushvale::Panel_Main>();
+    EXPECT_EQ(save().SpecialCoin, kEarned);
 }
 
 // A save may hold a count at the top of its range (edited, or from years of play).

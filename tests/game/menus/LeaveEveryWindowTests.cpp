@@ -14,6 +14,8 @@
 #include "game/match/BootWindows.h"
 #include "game/match/GameResponse.h"
 #include "game/menus/Panel_Main.h"
+#include "game/popups/Panel_Comment.h"
+#include "game/popups/Panel_CommentTip.h"
 #include "game/popups/Panel_Setting.h"
 #include "game/services/AdMgr.h"
 
@@ -48,8 +50,9 @@ void OpenDoorRevival() {
         hushvale::CommonEnum::GameMode::Human, [] {}, [] {});
 }
 
-void OpenSettings() {
-    framework::UIManager::Instance()->ShowWindow<hushvale::Panel_Setting>();
+template <class W>
+void OpenMadeOnFirstUse() {
+    framework::UIManager::Instance()->ShowWindow<W>();
 }
 
 void OpenAdvertisement() {
@@ -84,7 +87,9 @@ const LeaveCase kCases[] = {
     {.window = "Panel_GhostUpgradePop"},
     {.window = "Panel_NetLoading", .notWalkedBecause = "the wait spinner; whoever waits hides it"},
     // Made on first use rather than at boot.
-    {.window = "Panel_Setting", .open = OpenSettings},
+    {.window = "Panel_Setting", .open = OpenMadeOnFirstUse<hushvale::Panel_Setting>},
+    {.window = "Panel_Comment", .open = OpenMadeOnFirstUse<hushvale::Panel_Comment>},
+    {.window = "Panel_CommentTip", .open = OpenMadeOnFirstUse<hushvale::Panel_CommentTip>},
     {.window = "Panel_SimulatedAd", .open = OpenAdvertisement},
 };
 

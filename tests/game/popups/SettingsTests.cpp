@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "PopupTest.h"
@@ -11,7 +14,9 @@
 #include "framework/audio/QirMusicDefine.h"
 #include "framework/windows/UIManager.h"
 #include "framework/windows/WindowBgMask.h"
+#include "engine/ui/Text.h"
 #include "game/popups/Panel_Setting.h"
+#include "game/popups/Panel_Tip.h"
 
 namespace {
 
@@ -46,15 +51,32 @@ TEST_F(SettingsTest, MadeOnFirstUseAboveTheMenusBehindABlackMask) {
     EXPECT_FALSE(m_log.Contains(engine::LogSeverity::Error, "Panel_Setting"));
 }
 
-TEST_F(SettingsTest, EachPageOpensInTheBrowserAndTheWindowStays) {
+TEST_F(SettingsTest, EachPageOpensTheTextTheGameShipsAndTheWindowStays) {
     Panel_Setting& settings = ShowSettings();
     Press(settings, "Panel/TermsOfServiceButton");
     RealSeconds(0.1);  // one sound a frame
     Press(settings, "Panel/PrivacyPolicyButton");
-    EXPECT_EQ(m_opened, (std::vector<std::string>{std::string(Panel_Setting::kTermsOfServiceUrl),
-                                                  std::string(Panel_Setting::kPrivacyPolicyUrl)}));
+    ASSERT_EQ(m_opened.size(), 2u);
+    for (const auto& [url, file] : {std::pair{m_opened[0], "/Legal/TermsOfService.txt"},
+                                    std::pair{m_opened[1], "/Legal/PrivacyPolicy.txt"}}) {
+        EXPECT_EQ(url.rfind("file:///", 0), 0u) << url;
+        EXPECT_TRUE(url.ends_with(file)) << url;
+        std::ifstream text(url.substr(std::string_view("file://").size()));
+        const std::string content((std::istreambuf_iterator<char>(text)), std::istreambuf_iterator<char>());
+        EXPECT_NE(content.find("collects nothing and sends nothing"), std::string::npos) << url;
+    }
     EXPECT_TRUE(settings.IsShown());
     EXPECT_EQ(SoundsStarted(framework::QirMusicDefine::NormalButton), 2u);
+}
+
+TEST_F(SettingsTest, WithoutAnOpenerTheTipShowsWhereTheTextIs) {
+    engine::UrlOpener::SetHandler([](std::string_view) { return false; });
+    Panel_Setting& settings = ShowSettings();
+    Press(settings, "Panel/PrivacyPolicyButton");
+    auto* tip = ui().GetWindow<hushvale::Panel_Tip>();
+    ASSERT_TRUE(tip && tip->IsTipRunning());
+    EXPECT_TRUE(tip->TipText()->text().ends_with("/Legal/PrivacyPolicy.txt")) << tip->TipText()->text();
+    EXPECT_TRUE(settings.IsShown());
 }
 
 TEST_F(SettingsTest, CloseAndTheBackKeyHideIt) {
