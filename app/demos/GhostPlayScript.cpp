@@ -51,14 +51,6 @@ bool CardsOpen() {
     return props && props->IsShown() && props->IsCardChoiceOpen();
 }
 
-// Shown and done opening, so its buttons take a press.
-bool Settled(std::string_view windowName) {
-    for (framework::Qir_AWindow* window : framework::UIManager::Instance()->GetAllShownWindows()) {
-        if (window->className() == windowName) return !window->IsLock();
-    }
-    return false;
-}
-
 // Something the player must answer before walking on.
 bool Asked() {
     return CardsOpen() || PlayScript::Shown("Panel_RebirthPop") || PlayScript::Shown("Panel_Finish");
@@ -83,21 +75,13 @@ bool GhostPlayScript::GrantGhostMode() {
 }
 
 bool GhostPlayScript::FinishAClassicMatch() {
-    if (!m_classic.StartQuickMatch() || !m_classic.TakeARoom() || !m_classic.PlayToTheFinish()) return false;
-    if (m_driver.RunUntil([] { return Settled("Panel_GhostUnLockTip"); }, kWindowSeconds) &&
-        !(m_driver.ClickUi("Panel_GhostUnLockTip/Panel/CloseButton") && Closed("Panel_GhostUnLockTip")))
+    if (!m_classic.StartQuickMatch() || !m_classic.TakeARoom() || !m_classic.PlayToTheFinish() ||
+        !m_classic.DeclineTheRating())
+        return false;
+    if (m_driver.RunUntil([] { return PlayScript::Settled("Panel_GhostUnLockTip"); }, kWindowSeconds) &&
+        !(m_driver.ClickUi("Panel_GhostUnLockTip/Panel/CloseButton") && m_classic.Closed("Panel_GhostUnLockTip")))
         return false;
     return m_classic.CollectAndLeave();
-}
-
-// Until the window has finished closing: while it animates away it still takes the taps.
-bool GhostPlayScript::Closed(std::string_view windowName) {
-    return m_driver.RunUntil(
-        [this, windowName] {
-            const engine::GameObject* window = m_driver.FindUi(windowName);
-            return !window || !window->activeInHierarchy();
-        },
-        kWindowSeconds);
 }
 
 bool GhostPlayScript::ChooseTheGhostSide() {
@@ -110,7 +94,7 @@ bool GhostPlayScript::OpenGhostLobby() {
 }
 
 bool GhostPlayScript::PassTheGate() {
-    if (!m_driver.RunUntil([] { return Settled("Panel_WatchAd2UnLockGhost"); }, kWindowSeconds) ||
+    if (!m_driver.RunUntil([] { return PlayScript::Settled("Panel_WatchAd2UnLockGhost"); }, kWindowSeconds) ||
         !m_driver.ClickUi("Panel_WatchAd2UnLockGhost/Panel/WatchAdButton") ||
         !m_driver.RunUntil([] { return PlayScript::Shown("Panel_SimulatedAd"); }, kWindowSeconds))
         return false;
@@ -124,7 +108,7 @@ bool GhostPlayScript::UnlockGhostMode() {
     for (int video = 0; video <= WatchAdUnlockPopup::kVideosToUnlock; ++video) {
         if (!m_driver.ClickUi("Panel_Main/Safe/EndlessBtn")) return false;
         if (PlayScript::Shown("Panel_Match")) return true;
-        if (!PassTheGate() || !m_driver.ClickUi("Panel_Match/MatchRoot/BackBtn") || !Closed("Panel_Match"))
+        if (!PassTheGate() || !m_driver.ClickUi("Panel_Match/MatchRoot/BackBtn") || !m_classic.Closed("Panel_Match"))
             return false;
     }
     return false;
@@ -200,7 +184,7 @@ bool GhostPlayScript::Answer() {
     if (CardsOpen() && !m_driver.ClickUi("Panel_GhostProp/CardChoice/Panel/Card1")) return false;
     if (PlayScript::Shown("Panel_RebirthPop")) {
         if (!m_driver.ClickUi("Panel_RebirthPop/Panel/GhostPage/CancelButton")) return false;
-        Closed("Panel_RebirthPop");
+        m_classic.Closed("Panel_RebirthPop");
     }
     return true;
 }

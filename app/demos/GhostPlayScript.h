@@ -49,7 +49,6 @@ public:
 
 private:
     bool PassTheGate();
-    bool Closed(std::string_view windowName);
     RoomController* NearestLivingRoom() const;
     const engine::GameObject* NearestRecovery() const;
     bool Hunt(RoomController& room);

@@ -21,6 +21,8 @@ namespace {
 constexpr engine::Vector2 kStickAt{270.0f, 480.0f};
 constexpr int kRoomAttempts = 3;
 constexpr double kWindowSeconds = 2.0;
+// The rating prompt comes this long after the finish screen, if it comes.
+constexpr double kRatingPromptSeconds = 1.0;
 
 }  // namespace
 
@@ -31,6 +33,24 @@ bool PlayScript::Shown(std::string_view windowName) {
         if (window->className() == windowName) return true;
     }
     return false;
+}
+
+bool PlayScript::Settled(std::string_view windowName) {
+    const framework::UIManager* ui = framework::UIManager::Instance();
+    if (!ui) return false;
+    for (framework::Qir_AWindow* window : ui->GetAllShownWindows()) {
+        if (window->className() == windowName) return !window->IsLock();
+    }
+    return false;
+}
+
+bool PlayScript::Closed(std::string_view windowName) {
+    return m_driver.RunUntil(
+        [this, windowName] {
+            const engine::GameObject* window = m_driver.FindUi(windowName);
+            return !window || !window->activeInHierarchy();
+        },
+        kWindowSeconds);
 }
 
 bool PlayScript::WaitForBoot() {
@@ -137,12 +157,18 @@ bool PlayScript::PlayToTheFinish() {
 }
 
 bool PlayScript::CollectAndLeave() {
+    if (!DeclineTheRating()) return false;
     engine::GameObject* finish = m_driver.FindUi("Panel_Finish");
     engine::GameObject* collect = finish ? PlayDriver::FindActive(*finish, "Collect1Btn") : nullptr;
     if (!collect || !m_driver.Click(*collect)) return false;
     if (m_driver.RunUntil([] { return Shown("Panel_SimulatedAd"); }, 1.0))
         m_driver.ClickUi("Panel_SimulatedAd/Card/CloseBtn");
     return m_driver.RunUntil([] { return Shown("Panel_Main"); }, kWindowSeconds);
+}
+
+bool PlayScript::DeclineTheRating() {
+    if (!m_driver.RunUntil([] { return Settled("Panel_Comment"); }, kRatingPromptSeconds)) return true;
+    return m_driver.ClickUi("Panel_Comment/Panel/CloseButton") && Closed("Panel_Comment");
 }
 
 }  // namespace hushvale

@@ -27,6 +27,10 @@ public:
     explicit PlayScript(PlayDriver& driver) : m_driver(driver) {}
 
     static bool Shown(std::string_view windowName);
+    // Shown and done opening, so its buttons take a press.
+    static bool Settled(std::string_view windowName);
+    // Waits until the window has finished closing: while it animates away it still takes the taps.
+    bool Closed(std::string_view windowName);
     bool WaitForBoot();
     // Taps the first look card that is locked behind an advertisement and watches it.
     bool UnlockALook();
@@ -44,8 +48,11 @@ public:
     bool Repair();
     // Plays on, declining every door revival, until the finish screen.
     bool PlayToTheFinish();
-    // The plain reward, and the interstitial that may follow, back to the menu.
+    // The plain reward, and the interstitial that may follow, back to the menu; a rating prompt
+    // over the finish screen is closed first.
     bool CollectAndLeave();
+    // Closes the rating prompt if it comes over the finish screen; false when it would not close.
+    bool DeclineTheRating();
 
 private:
     static BaseCharactor* Me();

@@ -40,9 +40,10 @@ void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
 }
 
 // The rating prompt, when due, once the finish screen has settled. On the window manager, so a
-// player who collects at once still gets it over the menu.
+// player who collects at once still gets it over the menu, and on real time, so a popup that
+// holds the game (the ghost-mode tip) does not hold it back until it comes over the next screen.
 engine::Routine OfferRatingWhenDue(float delay) {
-    co_yield engine::Wait::Seconds(delay);
+    co_yield engine::Wait::RealSeconds(delay);
     const GameSaveController* save = GameSaveController::InstanceNotAutoCreate();
     framework::UIManager* ui = framework::UIManager::Instance();
     if (save && ui && save->IsNeedShowCommented()) ui->ShowWindow<Panel_Comment>();
