@@ -69,9 +69,9 @@ bool GhostPlayScript::GrantGhostMode() {
     saver->GData().isGhostModeUnLock = true;
     saver->GData().UnlockGhost2WatchAdCount = WatchAdUnlockPopup::kVideosToUnlock;
     BootWindows::Hide("Panel_Main");
-    if (!Closed("Panel_Main")) return false;
+    if (!m_classic.Closed("Panel_Main")) return false;
     BootWindows::Show("Panel_Main");
-    return m_driver.RunUntil([] { return Settled("Panel_Main"); }, kWindowSeconds);
+    return m_driver.RunUntil([] { return PlayScript::Settled("Panel_Main"); }, kWindowSeconds);
 }
 
 bool GhostPlayScript::FinishAClassicMatch() {
