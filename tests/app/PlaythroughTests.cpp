@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "BootedGame.h"
 #include "app/GameApp.h"
 #include "app/demos/GhostPlayScript.h"
 #include "app/demos/PlayDriver.h"
@@ -58,32 +59,7 @@ private:
     engine::Connection m_over;
 };
 
-// The game from its boot as a person plays it, through the same input a window feeds.
-class Playthrough : public ::testing::Test {
-protected:
-    Playthrough() {
-        hushvale::LocalizationMgr::Reset();
-        hushvale::GameSaveController::SetStoreFactory([] { return engine::PreferenceStore::InMemory(); });
-        m_engine.AddService<engine::RenderSystem>(m_engine, m_renderer);
-        m_link = hushvale::GameApp::LinkUi(m_engine, nullptr);
-        m_engine.scene().CreateGameObject("GameLoad").AddComponent<hushvale::GameLoad>();
-        EXPECT_TRUE(script.WaitForBoot());
-    }
-    ~Playthrough() override {
-        GameResponse::ClearAll();
-        hushvale::LocalizationMgr::Reset();
-    }
-
-    hushvale::GameData& Save() { return hushvale::GameSaveController::Instance()->GData(); }
-    hushvale::BaseCharactor& Me() { return *GameMain::Instance()->MineManCharactor(); }
-
-    engine::CapturingLogSink m_log;
-    engine::NullRenderer m_renderer;
-    engine::Engine m_engine;
-    hushvale::GameApp::UiLink m_link;
-    hushvale::PlayDriver driver{m_engine};
-    PlayScript script{driver};
-};
+using Playthrough = BootedGame;
 
 TEST_F(Playthrough, AClassicMatchFromTheMenuToTheFinishWithTheProgressSaved) {
     // Choose a look locked behind an advertisement, then a quick match through the lobby.
