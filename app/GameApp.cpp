@@ -23,6 +23,7 @@
 #include "engine/platform/InteractiveDriver.h"
 #include "engine/platform/QuitSignals.h"
 #include "engine/platform/Window.h"
+#include "engine/platform/WindowControl.h"
 #include "engine/render/ChangedFrameRenderer.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/PngFile.h"
@@ -238,6 +239,7 @@ int GameApp::RunWindowed() {
     framework::FontFallbackRasterizer fonts(glyphs);
     engine::Engine engine;
     engine::AudioDevice::Open(engine, {.backend = engine::AudioBackendKind::Mixer});
+    window.Attach(engine::WindowControl::Of(engine));
     engine.AddService<engine::RenderSystem>(engine, screen, engine::RenderSystemDef{kNightNavy});
     const UiLink ui = LinkUi(engine, &fonts);
     engine::InteractiveDriver driver(engine, window);

@@ -57,8 +57,7 @@ VoiceId AudioDevice::Start(const AudioSource& source) {
     const std::shared_ptr<AudioClip>& clip = source.clip();
     if (!clip || clip->frameCount() == 0)
         return 0;
-    const VoiceStart start{AudioMix::Compute(source.MixInput(), ListenerPosition()), source.loop(),
-                           source.group()};
+    const VoiceStart start{MixOf(source, ListenerPosition()), source.loop(), source.group()};
     const VoiceId backendVoice = m_backend->Start(clip, start);
     if (backendVoice == 0)
         return 0;
@@ -102,6 +101,20 @@ std::optional<Vector3> AudioDevice::ListenerPosition() const {
     return std::nullopt;
 }
 
+void AudioDevice::SetGroupVolume(AudioGroup group, float volume) {
+    m_groupVolumes[static_cast<size_t>(group)] = std::clamp(volume, 0.0f, 1.0f);
+}
+
+float AudioDevice::groupVolume(AudioGroup group) const {
+    return m_groupVolumes[static_cast<size_t>(group)];
+}
+
+AudioMix AudioDevice::MixOf(const AudioSource& source, std::optional<Vector3> listener) const {
+    AudioMix mix = AudioMix::Compute(source.MixInput(), listener);
+    mix.volume *= groupVolume(source.group());
+    return mix;
+}
+
 void AudioDevice::Update() {
     m_backend->Update(m_engine.time().unscaledDeltaTime());
     const std::optional<Vector3> listener = ListenerPosition();
@@ -111,7 +124,7 @@ void AudioDevice::Update() {
             m_backend->Stop(active.backendVoice);  // frees the channel of an ended one-shot
             return true;
         }
-        m_backend->SetMix(active.backendVoice, AudioMix::Compute(source->MixInput(), listener));
+        m_backend->SetMix(active.backendVoice, MixOf(*source, listener));
         return false;
     });
 }

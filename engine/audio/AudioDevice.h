@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include <memory>
 #include <optional>
 #include <vector>
@@ -53,6 +55,11 @@ public:
     void Stop(VoiceId voice);
     bool IsPlaying(VoiceId voice) const;
 
+    // Every voice of the group plays at this share of its own volume (0..1, 1 at first), from
+    // this frame on: the player's music and sound volumes.
+    void SetGroupVolume(AudioGroup group, float volume);
+    float groupVolume(AudioGroup group) const;
+
     // For AudioListener.
     void SetListener(const AudioListener& listener);
     void ClearListener(const AudioListener& listener);
@@ -69,6 +76,7 @@ private:
     void Update();
     std::vector<ActiveVoice>::const_iterator Find(VoiceId id) const;
     std::optional<Vector3> ListenerPosition() const;
+    AudioMix MixOf(const AudioSource& source, std::optional<Vector3> listener) const;
 
     Engine& m_engine;
     std::unique_ptr<AudioBackend> m_backend;
@@ -76,6 +84,7 @@ private:
     VoiceId m_nextVoice = 1;
     std::vector<Handle<AudioListener>> m_listeners;  // enabled ones, oldest first
     Connection m_frameHook;
+    std::array<float, kAudioGroupCount> m_groupVolumes{1.0f, 1.0f};
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/SdlInputSource.h"
 #include "engine/platform/AppLifecycle.h"
+#include "engine/platform/WindowControl.h"
 #include "engine/render/SdlRenderer.h"
 
 namespace engine {
@@ -120,6 +121,26 @@ struct Window::Impl {
         RefreshLayout();
         if (def.onFullscreenChanged)
             def.onFullscreenChanged(fullscreen);
+        if (control)
+            control->ReportFullscreen(fullscreen);
+    }
+    WindowControl::Size WindowedSize() const {
+        WindowControl::Size size;
+        SDL_GetWindowSize(window, &size.width, &size.height);
+        return size;
+    }
+    void SetWindowedSize(WindowControl::Size size) {
+        if (IsFullscreen())
+            SDL_SetWindowFullscreen(window, 0);
+        SDL_SetWindowSize(window, size.width, size.height);
+        RefreshLayout();
+        if (control)
+            control->ReportFullscreen(false);
+    }
+    void OnResized() {
+        RefreshLayout();
+        if (control && !IsFullscreen())
+            control->ReportWindowedSize(WindowedSize());
     }
     bool IsFullscreen() const {
         return window && (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
@@ -132,7 +153,7 @@ struct Window::Impl {
         if (IsFullscreenKey(event))
             SetFullscreen(!IsFullscreen());
         if (IsResize(event))
-            RefreshLayout();
+            OnResized();
         if (onExposed && event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED)
             onExposed();
         const std::optional<AppEvent> happened = LifecycleEventOf(event);
@@ -152,6 +173,7 @@ struct Window::Impl {
     std::unique_ptr<SdlRenderer> renderer;
     std::unique_ptr<SdlInputSource> input;
     AppLifecycle* lifecycle = nullptr;
+    WindowControl* control = nullptr;
     bool videoStarted = false;
     bool quitAnnounced = false;
     std::function<void()> onExposed;
@@ -220,6 +242,16 @@ int Window::refreshRate() const {
 
 bool Window::SetVsync(bool on) {
     return IsOpen() && m_impl->renderer->SetVsync(on);
+}
+
+void Window::Attach(WindowControl& control) {
+    if (!IsOpen())
+        return;
+    Impl& impl = *m_impl;
+    impl.control = &control;
+    control.Attach({.setFullscreen = [&impl](bool fullscreen) { impl.SetFullscreen(fullscreen); },
+                    .setSize = [&impl](WindowControl::Size size) { impl.SetWindowedSize(size); }},
+                   impl.IsFullscreen(), impl.WindowedSize());
 }
 
 bool Window::isFullscreen() const {

@@ -12,6 +12,7 @@ namespace engine {
 class AppLifecycle;
 class Input;
 class SdlRenderer;
+class WindowControl;
 
 struct WindowDef {
     // The palette's deep night, around a canvas that does not fill the window.
@@ -66,6 +67,9 @@ public:
     // Presenting waits for the display from now on (or no longer); false where it cannot.
     bool SetVsync(bool on);
     void SetFullscreen(bool fullscreen);
+    // From then on the game's requests to `control` reach this window, and the player's
+    // changes (F11, resizing) are reported to it. While open.
+    void Attach(WindowControl& control);
 
 private:
     struct Impl;

@@ -81,7 +81,11 @@ void LocalizationMgr::InitData(const ByteSource& source) {
 }
 
 std::string LocalizationMgr::GetString(std::string_view key) {
-    return std::string(s_table.GetString(s_current, key).value_or(std::string_view{}));
+    return GetString(s_current, key);
+}
+
+std::string LocalizationMgr::GetString(LanguageName language, std::string_view key) {
+    return std::string(s_table.GetString(language, key).value_or(std::string_view{}));
 }
 
 void LocalizationMgr::CheckSystemLanguage() {

@@ -31,6 +31,8 @@ public:
     // The text of the key in the current language; empty for an empty or unknown key
     // (labels bound to a key then show the key itself).
     static std::string GetString(std::string_view key);
+    // The text of the key in that language, whichever is current.
+    static std::string GetString(LanguageName language, std::string_view key);
 
     // Picks the language from the device's most preferred one; English when the
     // device names none.

@@ -20,6 +20,7 @@
 #include "game/data/LocalizationMgr.h"
 #include "game/data/ResourceSources.h"
 #include "game/match/BootWindows.h"
+#include "game/popups/PlayerSettings.h"
 #include "game/match/GameMain.h"
 #include "game/menus/MenuServices.h"
 #include "game/menus/Panel_Main.h"
@@ -89,7 +90,7 @@ void GameLoad::StartServices() {
     SDK_ThirdPart::InstallServices();
     UniqueEventMgr::Instance();
     LocalizationMgr::InitData(ResourceSources::Bytes(engine()));
-    LocalizationMgr::CheckSystemLanguage();
+    PlayerSettings::Instance()->Apply();  // the language, the volumes and the window the player chose
     GameEffController::Instance();
 }
 

@@ -12,7 +12,8 @@ void Panel_Setting::Register(engine::ComponentRegistry& registry) {
     registry.Register<Panel_Setting>("Panel_Setting")
         .Field("mPrivacyPolicyBtn", &Panel_Setting::mPrivacyPolicyBtn)
         .Field("mTermsOfServiceBtn", &Panel_Setting::mTermsOfServiceBtn)
-        .Field("mCloseBtn", &Panel_Setting::mCloseBtn);
+        .Field("mCloseBtn", &Panel_Setting::mCloseBtn)
+        .Field("mFirstOption", &Panel_Setting::mFirstOption);
 }
 
 void Panel_Setting::OnInitProperty(framework::UIWindowProperty& property) {
@@ -35,6 +36,10 @@ void Panel_Setting::OnClickTermsOfServiceBtn() {
 
 void Panel_Setting::OnClickPrivacyPolicyBtn() {
     GameLinks::OpenShippedText(kPrivacyPolicyText);
+}
+
+engine::Button* Panel_Setting::MainActionButton() const {
+    return mFirstOption ? mFirstOption.Get() : Qir_AWindow::MainActionButton();
 }
 
 void Panel_Setting::OnClickCloseBtn() {

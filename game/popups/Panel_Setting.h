@@ -12,8 +12,8 @@ class ComponentRegistry;
 
 namespace hushvale {
 
-// The settings window of the main menu: the terms-of-service and privacy-policy pages, and
-// close. Made on first use (it is not preloaded at boot).
+// The settings window of the main menu: the player's options (PlayerSettings, a row each),
+// the terms-of-service and privacy-policy pages, and close. Made on first use (it is not preloaded at boot).
 class Panel_Setting final : public framework::Qir_AWindow {
 public:
     static constexpr std::string_view kUIResPath = "UI/Prefabs/Panel_Setting/Panel_Setting";
@@ -27,6 +27,8 @@ public:
     void OnClickTermsOfServiceBtn();
     void OnClickPrivacyPolicyBtn();
     void OnClickCloseBtn();
+    // The keys start on the first option, not on the largest button (a page link).
+    engine::Button* MainActionButton() const override;
 
 protected:
     void OnInitProperty(framework::UIWindowProperty& property) override;
@@ -37,6 +39,7 @@ private:
     engine::Handle<engine::Button> mPrivacyPolicyBtn;
     engine::Handle<engine::Button> mTermsOfServiceBtn;
     engine::Handle<engine::Button> mCloseBtn;
+    engine::Handle<engine::Button> mFirstOption;
 };
 
 }  // namespace hushvale

@@ -14,8 +14,13 @@ list(APPEND HV_GAME_SOURCES
   popups/Panel_Pause.cpp
   popups/Panel_Setting.cpp
   popups/Panel_Tip.cpp
+  popups/PlayerSettings.cpp
   popups/PopupButton.cpp
   popups/PopupWindows.cpp
   popups/SaveProblemNotice.cpp
+  popups/SettingFullscreenRow.cpp
+  popups/SettingLanguageRow.cpp
+  popups/SettingRow.cpp
+  popups/SettingVolumeRow.cpp
   popups/StarItem.cpp
   popups/TipController.cpp)
