@@ -145,6 +145,7 @@ void Panel_Game::Register(engine::ComponentRegistry& registry) {
         .Field("mRepairCDImg", &Panel_Game::mRepairCDImg)
         .Field("mShildBtn", &Panel_Game::mShildBtn)
         .Field("mShildBtnCDImg", &Panel_Game::mShildBtnCDImg)
+        .Field("menuCatcher", &Panel_Game::menuCatcher)
         .Field("CountDown", &Panel_Game::CountDown);
     HudComponentTypes::Register(registry);
 }
@@ -162,6 +163,10 @@ void Panel_Game::OnInit() {
     SubscribeMatch();
     WireButtons();
     SetShown(tipObj, false);
+    if (const auto* repair = mRepairBtn.Get() ? mRepairBtn->GetComponent<engine::RectTransform>() : nullptr)
+        m_repairRest = repair->anchoredPosition();
+    if (const auto* shield = mShildBtn.Get() ? mShildBtn->GetComponent<engine::RectTransform>() : nullptr)
+        m_shieldRest = shield->anchoredPosition();
     HideMenus();
     for (const auto& head : manHeadItemList) SetShown(head, false);
     for (const auto& head : ghostHeadItemList) SetShown(head, false);
@@ -197,11 +202,10 @@ void Panel_Game::WireButtons() {
                 if (ImgStateCtr* clicked = tabHandle.Get()) OnClickTopItem(*clicked);
             });
     }
-    if (engine::Button* back = backBtn.Get())
-        back->onClick().Subscribe(*this, [] {
-            PlaySound(kSelectSound);
-            BootWindows::Show("Panel_Pause");
-        });
+    if (engine::Button* back = backBtn.Get()) back->onClick().Subscribe(*this, [this] { OpenPause(); });
+    if (engine::GameObject* catcher = menuCatcher.Get())
+        framework::Qir_UIClickListener::Get(catcher)->onClick().Subscribe(
+            *this, [this](engine::GameObject&, engine::PointerEventData&) { HideMenus(); });
     if (engine::Button* repair = mRepairBtn.Get())
         repair->onClick().Subscribe(*this, [this] { OnClickRepairBtn(); });
     if (engine::Button* shield = mShildBtn.Get())
@@ -246,6 +250,19 @@ void Panel_Game::OnBeforeHide(const framework::Qir_WindowParamPtr&) {
         if (SmallHeadItem* head = handle.Get()) head->Clear();
     }
     HideMenus();
+}
+
+void Panel_Game::OpenPause() {
+    PlaySound(kSelectSound);
+    BootWindows::Show("Panel_Pause");
+}
+
+void Panel_Game::OnAndroidBackDown() {
+    if (IsBuildMenuShown() || IsUpgradeMenuShown()) {
+        HideMenus();
+        return;
+    }
+    if (engine::Button* back = backBtn.Get(); back && back->gameObject().activeInHierarchy()) OpenPause();
 }
 
 // ---- Countdowns ------------------------------------------------------------------------
@@ -424,6 +441,14 @@ void Panel_Game::ShowDoorButtons() {
 }
 
 void Panel_Game::OnClickRepairBtn() {
+    const RoomController* room = PlayerRoom::Room();
+    const RoomPropsObj* door = room ? room->DoorObj() : nullptr;
+    // A repair on a whole door would only spend the cooldown.
+    if (door && door->Blood() >= door->TotalBlood()) {
+        ShowTip(Text(kDoorWholeTip));
+        PlaySound(kRefusedSound);
+        return;
+    }
     StartDoorButtonCooldown(mRepairBtn, mRepairCDImg);
     GameResponse::OnUserClickRepair.Raise();
 }
@@ -465,13 +490,30 @@ bool Panel_Game::IsUpgradeMenuShown() const {
 
 void Panel_Game::ShowBuildMenu(bool shown) {
     SetShown(buildRootRect, shown);
+    PlaceDoorButtons();
 }
 
 void Panel_Game::ShowUpgradeMenu(bool shown) {
     SetShown(upgradeRootRect, shown);
+    PlaceDoorButtons();
+}
+
+void Panel_Game::PlaceDoorButtons() {
+    float menuTop = 0.0f;
+    for (const auto& menu : {buildRootRect, upgradeRootRect}) {
+        const engine::RectTransform* root = menu.Get();
+        if (root && root->gameObject().activeSelf()) menuTop = std::max(menuTop, root->sizeDelta().y);
+    }
+    const float lowest = std::min(m_repairRest.y, m_shieldRest.y);
+    const float lift = menuTop > 0.0f ? std::max(0.0f, menuTop + kDoorButtonsOverMenu - lowest) : 0.0f;
+    if (auto* repair = mRepairBtn.Get() ? mRepairBtn->GetComponent<engine::RectTransform>() : nullptr)
+        repair->SetAnchoredPosition(m_repairRest + engine::Vector2{0.0f, lift});
+    if (auto* shield = mShildBtn.Get() ? mShildBtn->GetComponent<engine::RectTransform>() : nullptr)
+        shield->SetAnchoredPosition(m_shieldRest + engine::Vector2{0.0f, lift});
 }
 
 void Panel_Game::ShowBackgroundCatcher(bool shown) {
+    SetShown(menuCatcher, shown);
     BGColliderCheck* catcher = BGColliderCheck::InstanceNotAutoCreate();
     if (!catcher) return;
     if (shown)
@@ -483,6 +525,7 @@ void Panel_Game::ShowBackgroundCatcher(bool shown) {
 void Panel_Game::HideMenus() {
     ShowBuildMenu(false);
     ShowUpgradeMenu(false);
+    SetShown(menuCatcher, false);
 }
 
 void Panel_Game::RefreshState() {

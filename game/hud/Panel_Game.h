@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/core/Vector2.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/Wait.h"
 #include "engine/tween/Sequence.h"
@@ -49,6 +50,10 @@ public:
     static constexpr float kTipPressSeconds = 0.1f;
     static constexpr float kTipHoldSeconds = 1.0f;
     static constexpr std::string_view kBuildEffect = "建造烟雾";
+    // Canvas units between an open menu's top and the door buttons lifted above it: room for
+    // the labels under the buttons.
+    static constexpr float kDoorButtonsOverMenu = 64.0f;
+    static constexpr std::string_view kDoorWholeTip = "The door is not damaged";
 
     // Registers the window with its fields and every component of its template.
     static void Register(engine::ComponentRegistry& registry);
@@ -86,6 +91,8 @@ protected:
     void OnBeforeShow(const framework::Qir_WindowParamPtr& showData) override;
     void OnAfterShow(const framework::Qir_WindowParamPtr& showData) override;
     void OnBeforeHide(const framework::Qir_WindowParamPtr& hideData) override;
+    // Escape closes an open menu, or else pauses the match as the pause button does.
+    void OnAndroidBackDown() override;
 
 private:
     void SubscribeMatch();
@@ -107,6 +114,9 @@ private:
     void ShowBuildMenu(bool shown);
     void ShowUpgradeMenu(bool shown);
     void ShowBackgroundCatcher(bool shown);
+    // The door buttons stand above an open menu, so the door can be shielded and repaired.
+    void PlaceDoorButtons();
+    void OpenPause();
     void PlayBuildEffect(const UpLevelPlaceObj& place) const;
     // The remembered place, when it is still the player's and its prop stands.
     UpLevelPlaceObj* PlaceWithLivingProp() const;
@@ -142,6 +152,10 @@ private:
     engine::Handle<engine::Image> mRepairCDImg;
     engine::Handle<engine::Button> mShildBtn;
     engine::Handle<engine::Image> mShildBtnCDImg;
+    // Takes a tap anywhere outside the open menu (and the HUD's buttons) and closes it.
+    engine::Handle<engine::GameObject> menuCatcher;
+    engine::Vector2 m_repairRest;
+    engine::Vector2 m_shieldRest;
     int CountDown = kDefaultCountDown;
     int levelSecond = 0;
     engine::RoutineId StartLevelCountDown_Routine = 0;

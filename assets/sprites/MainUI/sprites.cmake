@@ -11,6 +11,7 @@ set(ATLAS_SPRITES
   btn_violet.svg
   btn_yellow.svg
   card_frame.svg
+  cooldown_disc.svg
   glow_soft.svg
   icon_check.svg
   icon_coin.svg

@@ -12,6 +12,7 @@
 #include "game/match/GameResponse.h"
 #include "game/match/MatchInfo.h"
 #include "game/survivors/MainCharactorController.h"
+#include "game/world/DoorPropObj.h"
 
 namespace hud_test {
 namespace {
@@ -93,6 +94,7 @@ TEST_F(MatchHudTest, RepairAsksTheDoorAndCoolsTheButtonDownForTwentySeconds) {
     ASSERT_TRUE(repair.gameObject().activeSelf());
     int asked = 0;
     const engine::Connection heard = GameResponse::OnUserClickRepair.Subscribe([&asked] { ++asked; });
+    Door().OnAttack(1.0f);  // a whole door is not repaired (see the input tests)
     repair.onClick().Raise();
     EXPECT_EQ(asked, 1);
     EXPECT_FALSE(repair.interactable());
