@@ -1,44 +1,27 @@
 #include <gtest/gtest.h>
 
-#include "app/GameApp.h"
-#include "app/demos/PlayDriver.h"
+#include "BootedGame.h"
 #include "app/demos/PlayScript.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/Scene.h"
 #include "engine/input/Input.h"
-#include "engine/prefs/PreferenceStore.h"
-#include "engine/render/NullRenderer.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/ui/Button.h"
 #include "framework/windows/UIManager.h"
-#include "game/data/GameSaveController.h"
 #include "game/data/LocalizationMgr.h"
 #include "game/hud/Panel_Game.h"
-#include "game/match/GameLoad.h"
-#include "game/match/GameResponse.h"
 #include "game/world/RoomController.h"
 #include "game/world/RoomPropsObj.h"
 #include "game/world/UpLevelPlaceObj.h"
 
 namespace {
 
-using hushvale::GameResponse;
 using hushvale::PlayScript;
 
 constexpr float kBlow = 50.0f;
 
 // A match played through the engine's input from the boot to a room of the player's own.
-class HudInput : public ::testing::Test {
+class HudInput : public BootedGame {
 protected:
     HudInput() {
-        hushvale::LocalizationMgr::Reset();
-        hushvale::GameSaveController::SetStoreFactory([] { return engine::PreferenceStore::InMemory(); });
-        m_engine.AddService<engine::RenderSystem>(m_engine, m_renderer);
-        m_link = hushvale::GameApp::LinkUi(m_engine, nullptr);
-        m_engine.scene().CreateGameObject("GameLoad").AddComponent<hushvale::GameLoad>();
-        EXPECT_TRUE(script.WaitForBoot());
         EXPECT_TRUE(script.StartQuickMatch());
         room = script.TakeARoom();
         EXPECT_NE(room, nullptr);
@@ -46,10 +29,6 @@ protected:
         EXPECT_NE(place, nullptr);
         hud = framework::UIManager::Instance()->GetWindow<hushvale::Panel_Game>();
         EXPECT_NE(hud, nullptr);
-    }
-    ~HudInput() override {
-        GameResponse::ClearAll();
-        hushvale::LocalizationMgr::Reset();
     }
 
     void OpenBuildMenu() {
@@ -59,18 +38,11 @@ protected:
     void PressEscape() {
         engine::Input& input = engine::Input::Of(m_engine);
         input.InjectKeyDown(engine::Key::Escape);
-        driver.Seconds(PlayDriver::kFrameSeconds);
+        driver.Seconds(hushvale::PlayDriver::kFrameSeconds);
         input.InjectKeyUp(engine::Key::Escape);
-        driver.Seconds(PlayDriver::kFrameSeconds);
+        driver.Seconds(hushvale::PlayDriver::kFrameSeconds);
     }
-    using PlayDriver = hushvale::PlayDriver;
 
-    engine::CapturingLogSink m_log;
-    engine::NullRenderer m_renderer;
-    engine::Engine m_engine;
-    hushvale::GameApp::UiLink m_link;
-    hushvale::PlayDriver driver{m_engine};
-    PlayScript script{driver};
     hushvale::RoomController* room = nullptr;
     hushvale::UpLevelPlaceObj* place = nullptr;
     hushvale::Panel_Game* hud = nullptr;
