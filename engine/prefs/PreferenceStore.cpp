@@ -175,6 +175,10 @@ bool PreferenceStore::HasKey(std::string_view key) const {
     return m_table && m_table->Contains(key);
 }
 
+std::optional<std::string> PreferenceStore::FindCopy(std::string_view prefix, std::string_view key) const {
+    return m_table ? m_table->FindCopy(prefix, key) : std::nullopt;
+}
+
 bool PreferenceStore::HoldsString(std::string_view key) const {
     return ReadAs<std::string>(key).has_value();
 }

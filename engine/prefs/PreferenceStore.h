@@ -60,6 +60,8 @@ public:
     bool HasKey(std::string_view key) const;
     // The key holds a text (not a number, nor bytes another program wrote).
     bool HoldsString(std::string_view key) const;
+    // Another key beginning with `prefix` that holds exactly what `key` holds, value and type.
+    std::optional<std::string> FindCopy(std::string_view prefix, std::string_view key) const;
     // Each getter answers the fallback when the key is absent or holds another type.
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
     int GetInt(std::string_view key, int fallback = 0) const;

@@ -34,6 +34,8 @@ constexpr std::string_view kQuerySql[] = {
     "DELETE FROM preferences WHERE key = ?1",
     "DELETE FROM preferences",
     "INSERT OR REPLACE INTO preferences(key, value) SELECT ?1, value FROM preferences WHERE key = ?2",
+    "SELECT key FROM preferences WHERE substr(key, 1, length(?1)) = ?1 AND key != ?2 "
+    "AND value IS (SELECT value FROM preferences WHERE key = ?2) ORDER BY key LIMIT 1",
 };
 
 constexpr int kKeyParameter = 1;
@@ -216,6 +218,21 @@ bool PreferenceTable::Contains(std::string_view key) {
     }
     statement.Reset();
     return result == SQLITE_ROW;
+}
+
+std::optional<std::string> PreferenceTable::FindCopy(std::string_view prefix, std::string_view key) {
+    SqliteStatement& statement = Statement(Query::FindCopy);
+    statement.BindText(kKeyParameter, prefix);
+    statement.BindText(kSourceKeyParameter, key);
+    const int result = statement.Step();
+    std::optional<std::string> found;
+    if (result == SQLITE_ROW) {
+        found = statement.ColumnText(0);
+    } else if (result != SQLITE_DONE) {
+        ReportFailure("looking for a copy");
+    }
+    statement.Reset();
+    return found;
 }
 
 std::optional<PreferenceTable::StoredValue> PreferenceTable::Read(std::string_view key) {

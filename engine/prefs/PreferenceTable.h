@@ -50,6 +50,8 @@ public:
     PreferenceTable& operator=(const PreferenceTable&) = delete;
 
     bool Contains(std::string_view key);
+    // A key beginning with `prefix` that holds exactly what `key` holds (value and type).
+    std::optional<std::string> FindCopy(std::string_view prefix, std::string_view key);
     // Nothing when the key is absent, unreadable, or holds a value of a foreign type.
     std::optional<StoredValue> Read(std::string_view key);
     // All the writes in one transaction: on failure none of them is kept.
@@ -70,8 +72,8 @@ private:
     };
     using DatabaseHandle = std::unique_ptr<sqlite3, DatabaseCloser>;
 
-    enum class Query { Contains, Read, Upsert, Remove, Clear, Copy };
-    static constexpr size_t kQueryCount = 6;
+    enum class Query { Contains, Read, Upsert, Remove, Clear, Copy, FindCopy };
+    static constexpr size_t kQueryCount = 7;
 
     PreferenceTable(std::string path, DatabaseHandle database, std::vector<SqliteStatement> statements);
 

@@ -263,8 +263,9 @@ void RegisterLayout(engine::ComponentRegistry& registry) {
     PropertyFields<LayoutElement> element(registry.Register<LayoutElement>("LayoutElement"));
     element.Property("ignoreLayout", &LayoutElement::ignoreLayout, &LayoutElement::SetIgnoreLayout);
     // A preferred size below 0 leaves the size to the content.
-    for (auto [name, axis] : {std::pair{"preferredWidth", LayoutAxis::Horizontal},
-                              std::pair{"preferredHeight", LayoutAxis::Vertical}}) {
+    for (const auto& [name, side] : {std::pair{"preferredWidth", LayoutAxis::Horizontal},
+                                     std::pair{"preferredHeight", LayoutAxis::Vertical}}) {
+        const LayoutAxis axis = side;  // clang 14 cannot capture a structured binding
         element.Custom<float>(
             name,
             [axis](LayoutElement& e, const float& size) {

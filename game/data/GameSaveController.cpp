@@ -51,7 +51,7 @@ void GameSaveController::InitFileData() {
     ReadStoredRecord();
     // The repaired record goes back at once, beside the backup, so the next start
     // reads it instead of backing up the same unreadable text again.
-    if (m_pendingBackup) SaveFileData();
+    if (m_repairPending) SaveFileData();
 }
 
 void GameSaveController::OpenStore() {
@@ -171,6 +171,13 @@ bool GameSaveController::CompareVersion(std::string_view newVersion, std::string
 }
 
 void GameSaveController::KeepUnreadable() {
+    m_repairPending = true;
+    // The same unreadable record found again (stored once more by an older copy, or
+    // restored from a backup) is kept already: one key holds it.
+    if (std::optional<std::string> kept = m_store->FindCopy(kUnreadablePrefix, kSaveKey)) {
+        m_unreadableBackupKey = std::move(*kept);
+        return;
+    }
     m_pendingBackup = Backup{FreeBackupKey()};
     m_unreadableBackupKey = m_pendingBackup->key;
 }

@@ -92,6 +92,8 @@ private:
     // transaction that writes the new record, so the new one never replaces it alone.
     std::optional<Backup> m_pendingBackup;
     std::string m_unreadableBackupKey;
+    // The stored record is unreadable: the repaired one replaces it at load.
+    bool m_repairPending = false;
     bool m_anotherCopyRunning = false;
 };
 

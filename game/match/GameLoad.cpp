@@ -53,8 +53,8 @@ engine::Routine GameLoad::Boot() {
     WorldComponentTypes::RegisterShared();
     GameMain& match = *GameMain::Instance();
     co_yield framework::AtlasMgr::Instance()->Load();
-    if (const std::optional<std::string> file = BrokenContent()) {
-        Fail(kBrokenFileKey, *file);
+    if (const std::optional<Broken> broken = BrokenContent()) {
+        Fail(kBrokenFileKey, *broken);
         co_return;
     }
     engine::AnimationSprites::For(engine()).SetResolver(&framework::AtlasSpriteResolver::Resolve);
@@ -64,8 +64,8 @@ engine::Routine GameLoad::Boot() {
     ConfigController& config = *ConfigController::Instance();
     config.SetTextSource(ResourceSources::Texts(engine()));
     co_yield config.Load();
-    if (const std::optional<std::string> file = BrokenContent()) {
-        Fail(kBrokenFileKey, *file);
+    if (const std::optional<Broken> broken = BrokenContent()) {
+        Fail(kBrokenFileKey, *broken);
         co_return;
     }
     co_yield engine::Wait::NextFrame();
@@ -143,19 +143,20 @@ void GameLoad::OpenMainMenu() {
     OnBootFinished.Raise();
 }
 
-std::optional<std::string> GameLoad::BrokenContent() const {
+std::optional<GameLoad::Broken> GameLoad::BrokenContent() const {
     const std::string_view atlas = framework::AtlasMgr::Instance()->MissingAtlas();
-    if (!atlas.empty()) return std::string(atlas);
+    if (!atlas.empty()) return Broken{std::string(atlas), "not loaded"};
     const ConfigController* config = ConfigController::InstanceNotAutoCreate();
-    if (config && !config->FatalAsset().empty()) return config->FatalAsset() + " (" + config->FatalFault() + ")";
+    if (config && !config->FatalAsset().empty()) return Broken{config->FatalAsset(), config->FatalFault()};
     return std::nullopt;
 }
 
-void GameLoad::Fail(std::string_view key, std::string_view file) {
+void GameLoad::Fail(std::string_view key, const Broken& broken) {
     // The boot may stop before the language table is read: the message needs it.
     LocalizationMgr::InitData(ResourceSources::Bytes(engine()));
     LocalizationMgr::CheckSystemLanguage();
-    m_failure = MenuServices::Localized(key, file);
+    m_failure = MenuServices::Localized(key, broken.file);
+    if (!broken.fault.empty()) m_failure += "\n(" + broken.file + ": " + broken.fault + ")";
     engine::Log::Error("GameLoad: the game cannot start: " + m_failure);
     OnBootFailed.Raise(m_failure);
 }

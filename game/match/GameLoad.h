@@ -40,10 +40,15 @@ private:
     void PreloadWindows();
     void StartAudioAndCameras();
     void OpenMainMenu();
-    // The file (and what is wrong in it) that the game cannot start without, or nothing.
-    std::optional<std::string> BrokenContent() const;
-    // Stops the boot with the player's message: the key's text with {0} = `file`.
-    void Fail(std::string_view key, std::string_view file = {});
+    // A file that the game cannot start without, and what is wrong in it.
+    struct Broken {
+        std::string file;
+        std::string fault;
+    };
+    std::optional<Broken> BrokenContent() const;
+    // Stops the boot with the player's message: the key's text with {0} = `file`, and
+    // the fault on a line of its own for whoever helps the player.
+    void Fail(std::string_view key, const Broken& broken = {});
     engine::Routine SendDailyActivity();
     engine::GameObject* Clone(std::string_view templatePath);
 

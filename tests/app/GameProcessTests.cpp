@@ -237,9 +237,10 @@ TEST_P(GameProcessBrokenContent, StopsTheBootNamingTheFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, GameProcessBrokenContent,
-    ::testing::Values(BrokenContentCase{"MissingStages", "Config/StageConfig.json", false, "\"Config/StageConfig (not found)\""},
-                      BrokenContentCase{"TruncatedBaseConfig", "Config/baseConfig.json", true, "\"Config/baseConfig (not a JSON object)\""},
-                      BrokenContentCase{"MissingPropAtlas", "Atlas/道具.json", false, "\"Atlas/道具\""}),
+    ::testing::Values(BrokenContentCase{"MissingStages", "Config/StageConfig.json", false, "(Config/StageConfig: not found)"},
+                      BrokenContentCase{"TruncatedBaseConfig", "Config/baseConfig.json", true,
+                                                        "(Config/baseConfig: not a JSON object)"},
+                      BrokenContentCase{"MissingPropAtlas", "Atlas/道具.json", false, "\"Atlas/道具\" is missing"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

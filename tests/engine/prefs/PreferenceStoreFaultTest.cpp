@@ -101,6 +101,10 @@ TEST(PreferenceStoreFaultTest, CopyKeepsAValueOfAnyTypeAsItIs) {
     EXPECT_EQ(store.GetInt("kept number"), 42);
     EXPECT_EQ(test::StoredHex(file, "kept blob"), "00FF10");
     EXPECT_EQ(store.GetString("blob"), "replaced");
+    EXPECT_EQ(store.FindCopy("kept ", "number"), "kept number");
+    EXPECT_EQ(store.FindCopy("kept ", "blob"), std::nullopt) << "the same bytes as text are another value";
+    ASSERT_TRUE(store.SetInt("created", 42));
+    EXPECT_EQ(store.FindCopy("kept ", "created"), "kept number") << "the value and its type, not the key";
 }
 
 }  // namespace

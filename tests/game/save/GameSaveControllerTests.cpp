@@ -276,14 +276,17 @@ struct UnreadableCase {
 class UnreadableRecordTest : public ::testing::TestWithParam<UnreadableCase> {};
 
 // Restarting must not pile up copies of the same unreadable record: it is kept once,
-// and the repaired record is written back at the first start.
+// under one key, and the repaired record is written back at the first start.
 TEST_P(UnreadableRecordTest, IsKeptOnceAndTheRepairedRecordWrittenAtOnce) {
     engine::CapturingLogSink log;
     TempFolder folder;
     const auto storeFile = folder.File("preferences.sqlite");
+    // Restarts, and the same record stored again (by an older copy, or restored by hand).
     engine::test::StoreRaw(storeFile, kSaveKey, GetParam().valueSql);
-
-    for (int start = 0; start < 3; ++start) RunGame(storeFile, [](GameSaveController&) {});
+    RunGame(storeFile, [](GameSaveController&) {});
+    RunGame(storeFile, [](GameSaveController&) {});
+    engine::test::StoreRaw(storeFile, kSaveKey, GetParam().valueSql);
+    RunGame(storeFile, [](GameSaveController&) {});
 
     const auto backups = engine::test::KeysStartingWith(storeFile, std::string(GameSaveController::kUnreadablePrefix));
     ASSERT_EQ(backups.size(), 1u);
