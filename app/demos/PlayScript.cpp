@@ -1,6 +1,7 @@
 #include "app/demos/PlayScript.h"
 
 #include <limits>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -12,6 +13,7 @@
 #include "game/match/GameMain.h"
 #include "game/survivors/BaseCharactor.h"
 #include "game/world/RoomController.h"
+#include "game/world/RoomPropsObj.h"
 #include "game/world/UpLevelPlaceObj.h"
 
 namespace hushvale {
@@ -136,11 +138,38 @@ bool PlayScript::OpenPlace(UpLevelPlaceObj& place, std::string_view propName, in
 }
 
 bool PlayScript::BuyAt(UpLevelPlaceObj& place, std::string_view entry, std::string_view propName, int level) {
-    if (!OpenPlace(place, propName, level)) return false;
+    return OpenPlace(place, propName, level) && BuyEntry(entry);
+}
+
+bool PlayScript::BuyEntry(std::string_view entry) {
     engine::GameObject* hud = m_driver.FindUi("Panel_Game");
     engine::GameObject* item = hud ? PlayDriver::FindActive(*hud, entry) : nullptr;
     engine::GameObject* button = item ? PlayDriver::FindActive(*item, "BuyButton") : nullptr;
     return button && m_driver.Click(*button);
+}
+
+bool PlayScript::BuyFromTab(UpLevelPlaceObj& place, std::string_view tab, std::string_view propName) {
+    if (!OpenPlace(place, propName, 1)) return false;
+    if (!m_driver.ClickUi(std::string("Panel_Game/BuildMenu/Tabs/") + std::string(tab))) return false;
+    return BuyEntry(propName);
+}
+
+UpLevelPlaceObj* PlayScript::PlaceOf(const RoomController& room, std::string_view propName) {
+    for (const auto& handle : room.UpLevelObjs()) {
+        UpLevelPlaceObj* place = handle.Get();
+        const RoomPropsObj* held = place ? place->TargetProp() : nullptr;
+        if (held && held->PropName() == propName) return place;
+    }
+    return nullptr;
+}
+
+bool PlayScript::OpenStage(int stage) {
+    if (!OpenWindow("Panel_Main/Safe/StageBtn", "Panel_Stage")) return false;
+    engine::GameObject* list = m_driver.FindUi("Panel_Stage/Panel/List/Viewport/Content");
+    if (!list || stage < 1 || static_cast<size_t>(stage) > list->transform().children().size()) return false;
+    engine::GameObject& button = list->transform().children()[stage - 1]->gameObject();
+    engine::GameObject* open = PlayDriver::FindActive(button, "Open");
+    return open && m_driver.Click(*open) && m_driver.RunUntil([] { return Shown("Panel_Match"); }, kWindowSeconds);
 }
 
 bool PlayScript::Repair() {

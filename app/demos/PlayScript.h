@@ -45,6 +45,12 @@ public:
     bool OpenPlace(UpLevelPlaceObj& place, std::string_view propName, int level);
     // OpenPlace, then the buy button of the menu entry.
     bool BuyAt(UpLevelPlaceObj& place, std::string_view entry, std::string_view propName, int level);
+    // The same from one of the build menu's tabs ("Income", "SecretTech").
+    bool BuyFromTab(UpLevelPlaceObj& place, std::string_view tab, std::string_view propName);
+    // The place in the player's room that holds the prop ("1默认小床"); null when none does.
+    static UpLevelPlaceObj* PlaceOf(const RoomController& room, std::string_view propName);
+    // From the main menu's stage list, the stage's open button, to the lobby.
+    bool OpenStage(int stage);
     bool Repair();
     // Plays on, declining every door revival, until the finish screen.
     bool PlayToTheFinish();
@@ -55,6 +61,8 @@ public:
     bool DeclineTheRating();
 
 private:
+    // The buy button of the open menu's entry.
+    bool BuyEntry(std::string_view entry);
     static BaseCharactor* Me();
     RoomController* NearestFreeRoom() const;
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "BootedGame.h"
@@ -15,7 +18,10 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/Text.h"
+#include "game/data/ConfigController.h"
 #include "game/data/GameDataJson.h"
+#include "game/data/PropConfig.h"
 #include "game/data/GameSaveController.h"
 #include "game/data/LocalizationMgr.h"
 #include "game/ghost_screens/GhostPropItemUI.h"
@@ -27,8 +33,11 @@
 #include "game/match/GameResponse.h"
 #include "game/match/GhostGameResult.h"
 #include "game/survivors/BaseCharactor.h"
+#include "game/survivors/PetCharactor.h"
 #include "game/world/DoorPropObj.h"
+#include "game/economy/BuildController.h"
 #include "game/world/RoomController.h"
+#include "game/world/RoomPropsObj.h"
 #include "game/world/UpLevelPlaceObj.h"
 
 namespace {
@@ -170,3 +179,105 @@ TEST_F(Playthrough, GhostModeFromAFreshSaveToAWholeGhostMatchWithItsResultSaved)
 }
 
 }  // namespace
+
+namespace {
+
+std::string TextAt(hushvale::PlayDriver& driver, const char* path) {
+    engine::GameObject* found = driver.FindUi(path);
+    const auto* text = found ? found->GetComponent<engine::Text>() : nullptr;
+    return text ? text->text() : "<missing " + std::string(path) + ">";
+}
+
+float Distance(const engine::Transform& a, const engine::Transform& b) {
+    const engine::Vector3 d = a.position() - b.position();
+    return std::sqrt(d.x * d.x + d.y * d.y);
+}
+
+}  // namespace
+
+// Between matches as a player goes: a stage won for its special coins, a special prop bought in
+// the workshop and built from the build menu's Secret Tech tab, a pet that follows the student,
+// the life story's counters, and the next stage opened by the win.
+TEST_F(Playthrough, AStageWonPaysForAWorkshopPropThatTheNextStageBuildsWithThePetAlong) {
+    constexpr const char* kTrap = "诱捕";  // Secret Tech: a door at level 3 and 30 power
+    constexpr float kFollowed = 1.2f;      // world units: the pet drifts within half a unit of its point
+
+    // Stage 1 from the stage list, survived to its end.
+    ASSERT_TRUE(script.OpenStage(1));
+    ASSERT_TRUE(script.StartQuickMatch());
+    hushvale::RoomController* room = script.TakeARoom();
+    ASSERT_NE(room, nullptr);
+    hushvale::UpLevelPlaceObj* broomPlace = PlayScript::EmptyPlace(*room);
+    ASSERT_NE(broomPlace, nullptr);
+    ASSERT_TRUE(script.BuyAt(*broomPlace, PlayScript::kBroom, PlayScript::kBroom, 1));
+    ASSERT_TRUE(script.PlayToTheFinish());
+    ASSERT_TRUE(driver.FindUi("Panel_Finish/Body/WinRoot")->activeInHierarchy()) << "stage 1 is won";
+    const std::string earned = TextAt(driver, "Panel_Finish/Body/ManRecords/EarnCoin/Number");
+    EXPECT_EQ(std::to_string(Save().SpecialCoin), earned) << "the coins shown are the player's at once";
+    EXPECT_GT(Save().SpecialCoin, 0);
+    ASSERT_TRUE(script.CollectAndLeave());
+    EXPECT_EQ(Save().stage, 2);
+
+    // The life story counts the match.
+    ASSERT_TRUE(script.OpenWindow("Panel_Main/Safe/LifeStoryBtn", "Panel_LifeStory"));
+    std::vector<std::string> counters;
+    for (engine::Transform* row : driver.FindUi("Panel_LifeStory/Panel/Rows")->transform().children()) {
+        if (row->gameObject().activeSelf())
+            counters.push_back(row->Find("Title")->gameObject().GetComponent<engine::Text>()->text() + " " +
+                               row->Find("Number")->gameObject().GetComponent<engine::Text>()->text());
+    }
+    EXPECT_NE(std::find(counters.begin(), counters.end(), "Matches played 1"), counters.end());
+    EXPECT_NE(std::find(counters.begin(), counters.end(), "Matches won 1"), counters.end());
+    ASSERT_TRUE(driver.ClickUi("Panel_LifeStory/Panel/CloseButton") && script.Closed("Panel_LifeStory"));
+
+    // The trap bought with exactly its price: the balance is topped up or trimmed to it.
+    const int price = hushvale::ConfigController::Instance()->GetSinglePropConfig(kTrap, 1)->priceSpecial;
+    Save().SpecialCoin = price;
+    ASSERT_TRUE(script.OpenWindow("Panel_Main/Safe/ShopBtn", "Panel_Shop"));
+    driver.Seconds(0.5);
+    ASSERT_TRUE(driver.ClickUi(std::string("Panel_Shop/Panel/WorkshopPage/Viewport/Content/") + kTrap + "/BuyButton"));
+    EXPECT_EQ(Save().SpecialCoin, 0);
+    EXPECT_EQ(Save().GetTochonologyNumber(kTrap), 1);
+    EXPECT_EQ(TextAt(driver, "Panel_Shop/Panel/CoinBar/Amount"), "0");
+    EXPECT_EQ(TextAt(driver, "Panel_Main/Safe/CoinBar/Amount"), "0");
+
+    // The first pet, equipped on the pet page.
+    ASSERT_TRUE(driver.ClickUi("Panel_Shop/Panel/Tabs/Pets"));
+    engine::GameObject* pets = driver.FindUi("Panel_Shop/Panel/PetsPage/Viewport/Content");
+    engine::GameObject* equip = pets ? hushvale::PlayDriver::FindActive(*pets, "EquipButton") : nullptr;
+    ASSERT_NE(equip, nullptr);
+    ASSERT_TRUE(driver.Click(*equip));
+    EXPECT_EQ(Save().PetChoiceId, 1);
+    ASSERT_TRUE(driver.ClickUi("Panel_Shop/Panel/CloseButton") && script.Closed("Panel_Shop"));
+
+    // Stage 2, open now, with the pet at the student's heels.
+    ASSERT_TRUE(script.OpenStage(2));
+    ASSERT_TRUE(script.StartQuickMatch());
+    hushvale::PetCharactor* pet = GameMain::Instance()->Pet();
+    ASSERT_NE(pet, nullptr);
+    EXPECT_EQ(pet->Petid(), 1);
+    const engine::Vector3 petAtStart = pet->transform().position();
+    room = script.TakeARoom();
+    ASSERT_NE(room, nullptr);
+    driver.Seconds(3.0);
+    EXPECT_LT(Distance(pet->transform(), Me().transform()), kFollowed) << "the pet keeps up";
+    const engine::Vector3 moved = pet->transform().position() - petAtStart;
+    EXPECT_GT(std::sqrt(moved.x * moved.x + moved.y * moved.y), 2.0f) << "the pet walked along";
+
+    // What the trap needs: a bed at level 2, a game console for power, the door at level 3.
+    ASSERT_TRUE(script.BuyAt(*PlayScript::PlaceOf(*room, "1默认小床"), "Upgrade", "1默认小床", 2));
+    hushvale::UpLevelPlaceObj* consolePlace = PlayScript::EmptyPlace(*room);
+    ASSERT_NE(consolePlace, nullptr);
+    ASSERT_TRUE(script.BuyFromTab(*consolePlace, "Income", "1发霉游戏机"));
+    ASSERT_TRUE(script.BuyAt(*room->DoorUpLevlPlace(), "Upgrade", PlayScript::kDoor, 2));
+    ASSERT_TRUE(script.BuyAt(*room->DoorUpLevlPlace(), "Upgrade", PlayScript::kDoor, 3));
+    hushvale::UpLevelPlaceObj* trapPlace = PlayScript::EmptyPlace(*room);
+    ASSERT_NE(trapPlace, nullptr);
+    // The trap's coins take the bed a while; the stage lasts longer.
+    hushvale::BuildController& builder = *room->RoomBuildController();
+    ASSERT_TRUE(driver.RunUntil([&builder, kTrap] { return builder.CheckCondition(kTrap, 1); }, 120.0));
+    ASSERT_TRUE(script.BuyFromTab(*trapPlace, "SecretTech", kTrap));
+    ASSERT_NE(trapPlace->TargetProp(), nullptr);
+    EXPECT_EQ(trapPlace->TargetProp()->PropName(), kTrap);
+    EXPECT_EQ(Save().GetTochonologyNumber(kTrap), 0) << "the stock is used up";
+}

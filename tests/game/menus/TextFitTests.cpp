@@ -25,6 +25,8 @@
 #include "game/data/LocalizationText.h"
 #include "game/match/BootWindows.h"
 #include "game/match/EnumNames.h"
+#include "game/popups/Panel_Comment.h"
+#include "game/popups/Panel_CommentTip.h"
 
 namespace menus_test {
 namespace {
@@ -173,12 +175,15 @@ protected:
     void CheckWindow(const std::string& name) {
         const framework::Qir_WindowClass* type = hushvale::BootWindows::ClassOf(name);
         ASSERT_NE(type, nullptr) << name;
-        framework::Qir_AWindow* window = ui().ShowWindow(*type);
-        ASSERT_NE(window, nullptr) << name;
+        CheckWindow(*type);
+    }
+    void CheckWindow(const framework::Qir_WindowClass& type) {
+        framework::Qir_AWindow* window = ui().ShowWindow(type);
+        ASSERT_NE(window, nullptr) << type.name();
         Seconds(kOpeningSeconds);
         CheckShown(window->gameObject());
         CheckHiddenParts(window->gameObject());
-        ui().HideWindow(*type);
+        ui().HideWindow(type);
         Frames(2);
     }
 
@@ -191,6 +196,9 @@ protected:
 
 TEST_P(TextFitTest, EveryTextOfEveryWindowAndCardFitsItsBox) {
     for (const std::string& name : hushvale::BootWindows::Names()) CheckWindow(name);
+    // Made on first use, after a finished match.
+    CheckWindow(framework::Qir_WindowClass::Of<hushvale::Panel_Comment>());
+    CheckWindow(framework::Qir_WindowClass::Of<hushvale::Panel_CommentTip>());
     Totals& totals = AllLanguages();
     totals.texts += m_texts;
     if (m_smallestScale < totals.smallestScale) {
