@@ -101,6 +101,10 @@ bool ParseSim(ArgCursor& args, CommandLine& line, std::string& error) {
             sim.json = true;
         } else if (arg == "--timing") {
             sim.timing = true;
+        } else if (arg == "--events") {
+            const std::string* v = args.Value(arg);
+            if (!v) return false;
+            sim.eventsFile = *v;
         } else if (arg == "--mode") {
             if (!ParseMode(args, sim, error)) return false;
         } else if (arg == "--matches") {
@@ -190,7 +194,7 @@ bool CommandLine::LogAllFromEnvironment(const char* hushvaleLog) {
 const char* CommandLine::Usage() {
     return "usage: hushvale [--headless] [--frames N] [--demo NAME] [--screenshot FILE] [--fps] [--quit-after-menu]\n"
            "                [--verbose]\n"
-           "       hushvale sim [--mode classic|stage N|ghost] [--matches N] [--seed S] [--jobs N] [--json] [--timing]\n"
+           "       hushvale sim [--mode classic|stage N|ghost] [--matches N] [--seed S] [--jobs N] [--json] [--timing] [--events FILE]\n"
            "                    [--verbose]\n"
            "  --headless      run without a window on a fixed clock\n"
            "  --frames N      stop after N frames (SIGINT or SIGTERM end any run, saving first)\n"
@@ -206,7 +210,9 @@ const char* CommandLine::Usage() {
            "  --seed S        the first match's seed (1 by default)\n"
            "  --jobs N        play on N worker processes (one a core by default); the same lines\n"
            "  --json          one JSON object a line: each match, then {\"summary\": ...}\n"
-           "  --timing        add a line with the wall-clock time and game seconds per wall second\n";
+           "  --timing        add a line with the wall-clock time and game seconds per wall second\n"
+           "  --events FILE   write every match's analytics events to FILE, one JSON object a line\n"
+           "                  (the matches then play one after another)\n";
 }
 
 }  // namespace hushvale

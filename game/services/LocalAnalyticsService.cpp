@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
 #include <utility>
 
 #include "engine/platform/RotatingLineFile.h"
@@ -10,6 +13,22 @@
 #include "framework/core/QirLoop.h"
 
 namespace hushvale {
+namespace {
+
+template <class T>
+nlohmann::ordered_json Json(const T& value) {
+    return value;
+}
+
+// A single-precision number as it was written (14.3, not 14.300000190734863).
+template <>
+nlohmann::ordered_json Json(const float& value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*g", std::numeric_limits<float>::digits10, static_cast<double>(value));
+    return std::strtod(text, nullptr);
+}
+
+}  // namespace
 
 LocalAnalyticsService::LocalAnalyticsService(std::string serviceName, std::shared_ptr<engine::RotatingLineFile> file)
     : m_serviceName(std::move(serviceName)), m_file(std::move(file)) {}
@@ -48,8 +67,7 @@ std::string LocalAnalyticsService::LineOf(std::string_view service, std::string_
     line["event"] = name;
     nlohmann::ordered_json values = nlohmann::ordered_json::object();
     if (params) {
-        for (const auto& [key, value] : *params)
-            std::visit([&values, &key](const auto& v) { values[key] = v; }, value);
+        for (const auto& [key, value] : *params) std::visit([&values, &key](const auto& v) { values[key] = Json(v); }, value);
     }
     line["params"] = std::move(values);
     // Bad UTF-8 in a name never stops the line.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace hushvale {
@@ -25,6 +26,8 @@ struct SimSettings {
     bool json = false;
     int jobs = 1;  // worker processes; the lines are the same bytes for any number
     bool timing = false;  // adds a line of wall-clock figures after the summary
+    // Every match's analytics events, one JSON object a line, in match order ("": none).
+    std::string eventsFile;
     double frameSeconds = kDefaultFrameSeconds;
     double maxMatchSeconds = kDefaultMaxMatchSeconds;
 

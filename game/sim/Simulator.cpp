@@ -1,15 +1,21 @@
 #include "game/sim/Simulator.h"
 
 #include <chrono>
+#include <fstream>
+#include <limits>
+#include <memory>
 #include <ostream>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/RotatingLineFile.h"
 #include "game/match/GameMain.h"
 #include "game/match/GameResponse.h"
 #include "game/match/OneNightController.h"
+#include "game/services/LocalAnalyticsService.h"
+#include "game/services/SDK_ThirdPart.h"
 #include "game/sim/AutoPlan.h"
 #include "game/sim/AutoPlayer.h"
 #include "game/sim/GhostAutoPlan.h"
@@ -34,10 +40,32 @@ private:
     bool m_wasEnabled;
 };
 
+// A match's analytics events go to the --events file, after the earlier matches' ones.
+class MatchEvents final {
+public:
+    explicit MatchEvents(const std::string& file) : m_used(!file.empty()) {
+        if (!m_used) return;
+        auto log = std::make_shared<engine::RotatingLineFile>(file, std::numeric_limits<std::uintmax_t>::max());
+        SDK_ThirdPart::SetServicesFactory([log] { return LocalAnalyticsService::Over(log); });
+    }
+    ~MatchEvents() {
+        if (m_used) SDK_ThirdPart::SetServicesFactory({});
+    }
+    MatchEvents(const MatchEvents&) = delete;
+    MatchEvents& operator=(const MatchEvents&) = delete;
+
+private:
+    bool m_used;
+};
+
 }  // namespace
 
 bool Simulator::Run(std::ostream& out, std::string& error) const {
     const auto wallStart = std::chrono::steady_clock::now();
+    if (!m_settings.eventsFile.empty() && !std::ofstream(m_settings.eventsFile, std::ios::trunc)) {
+        error = "cannot write the events file " + m_settings.eventsFile;
+        return false;
+    }
     std::vector<MatchReport> reports;
     const auto print = [&](const MatchReport& report) {
         out << SimReportWriter::MatchLine(report, m_settings.json) << '\n' << std::flush;
@@ -58,7 +86,8 @@ bool Simulator::Run(std::ostream& out, std::string& error) const {
 }
 
 bool Simulator::PlayAll(const SimWorkers::ReportSink& sink, std::string& error) const {
-    if (m_settings.jobs > 1 && m_settings.matches > 1)
+    // One process writes the events file, so its lines keep the match order.
+    if (m_settings.jobs > 1 && m_settings.matches > 1 && m_settings.eventsFile.empty())
         return SimWorkers(*this, m_settings.jobs).Play(m_settings.matches, sink, error);
     for (int index = 0; index < m_settings.matches; ++index) {
         const std::optional<MatchReport> report = PlayMatch(index, error);
@@ -71,6 +100,7 @@ bool Simulator::PlayAll(const SimWorkers::ReportSink& sink, std::string& error) 
 std::optional<MatchReport> Simulator::PlayMatch(int index, std::string& error) const {
     const QuietLog quiet;
     const uint64_t seed = m_settings.seed + static_cast<uint64_t>(index);
+    const MatchEvents events(m_settings.eventsFile);
     MatchRunner runner(seed, m_settings.frameSeconds);
     if (!runner.Boot()) {
         error = "the game did not boot";

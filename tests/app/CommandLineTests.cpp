@@ -41,6 +41,10 @@ TEST(CommandLine, SimTakesItsModeMatchesSeedAndSwitches) {
     const auto jobs = Parse({"sim", "--jobs", "15"}, error);
     ASSERT_TRUE(jobs && jobs->sim) << error;
     EXPECT_EQ(jobs->sim->jobs, 15);
+    const auto events = Parse({"sim", "--events", "out/events.jsonl"}, error);
+    ASSERT_TRUE(events && events->sim) << error;
+    EXPECT_EQ(events->sim->eventsFile, "out/events.jsonl");
+    EXPECT_TRUE(jobs->sim->eventsFile.empty()) << "no events file unless asked";
 }
 
 TEST(CommandLine, FpsIsAnOptionOfTheGameNotOfTheSimulator) {
@@ -108,6 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{{"sim", "--seed", "-1"},
                               "--seed takes a whole number from 0 to 18446744073709551615, not '-1'"},
                       BadLine{{"sim", "--jobs", "0"}, "--jobs takes a whole number from 1, not '0'"},
+                      BadLine{{"sim", "--events"}, "--events needs a value"},
                       BadLine{{"sim", "--frames", "10"}, "unknown sim option '--frames'"},
                       BadLine{{"--mode", "classic"}, "unknown option '--mode'"}),
     [](const auto& info) { return ReadableName(info.param); });
@@ -125,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CommandLine, HelpListsTheSimulatorAndTheFrameRate) {
     const std::string usage = CommandLine::Usage();
-    for (const char* option : {"sim", "--mode", "--matches", "--seed", "--json", "--timing", "--fps"})
+    for (const char* option : {"sim", "--mode", "--matches", "--seed", "--json", "--timing", "--events", "--fps"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     std::string error;
     const auto line = Parse({"sim", "--help"}, error);

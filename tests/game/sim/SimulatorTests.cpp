@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "game/match/GameResponse.h"
 #include "game/sim/Simulator.h"
+#include "support/TempDirectory.h"
 
 namespace {
 
@@ -134,6 +136,43 @@ TEST(Simulator, WorkerProcessesPrintTheBytesOfTheSerialRunInMatchOrder) {
     const std::string serial = Output(settings);
     settings.jobs = 3;  // fewer workers than matches: each takes several, out of order
     EXPECT_EQ(Output(settings), serial);
+}
+
+// What each match built and when, read from its events as balance work reads them.
+TEST(Simulator, TheEventsFileHoldsEveryMatchsEventsInOrderTheSameForTheSameSeed) {
+    const engine::test::TempDirectory folder;
+    SimSettings settings = Settings(SimMode::Classic, 7, 2);
+    settings.maxMatchSeconds = 90.0;
+    settings.jobs = 2;
+    settings.eventsFile = folder.File("events.jsonl").string();
+    const std::string lines = Output(settings);
+    const std::string events = engine::test::ReadBytes(settings.eventsFile);
+    settings.jobs = 1;
+    EXPECT_EQ(Output(settings), lines);
+    EXPECT_EQ(engine::test::ReadBytes(settings.eventsFile), events) << "written anew, the same bytes";
+
+    std::vector<std::string> analytics;
+    std::istringstream in(events);
+    for (std::string line; std::getline(in, line);) {
+        const nlohmann::json event = nlohmann::json::parse(line);
+        if (event["service"] == "analytics") analytics.push_back(event["event"]);
+    }
+    EXPECT_EQ(std::count(analytics.begin(), analytics.end(), "s_level_start"), 2);
+    EXPECT_EQ(std::count(analytics.begin(), analytics.end(), "s_user_start_game"), 2) << "a boot a match";
+    EXPECT_GE(std::count(analytics.begin(), analytics.end(), "s_level_bed_up"), 2);
+    EXPECT_LT(std::find(analytics.begin(), analytics.end(), "s_touch_bed"),
+              std::find(analytics.begin(), analytics.end(), "s_level_bed_up"));
+}
+
+TEST(Simulator, AnEventsFileThatCannotBeWrittenIsRefusedBeforeAnyMatch) {
+    const engine::test::TempDirectory folder;
+    SimSettings settings = Settings(SimMode::Classic, 1);
+    settings.eventsFile = (folder.Path() / "missing" / "events.jsonl").string();
+    std::ostringstream out;
+    std::string error;
+    EXPECT_FALSE(Simulator(settings).Run(out, error));
+    EXPECT_EQ(error, "cannot write the events file " + settings.eventsFile);
+    EXPECT_TRUE(out.str().empty());
 }
 
 TEST(Simulator, AStageTheTableLacksIsRefusedWithAReason) {
