@@ -13,7 +13,9 @@
 #include "game/data/LocalizationMgr.h"
 #include "game/hud/RewardedVideo.h"
 #include "game/popups/Panel_Tip.h"
+#include "game/data/GameSaveController.h"
 #include "game/services/ADMediation_SDK.h"
+#include "game/services/AdSettings.h"
 #include "game/services/AdMgr.h"
 #include "game/services/AdTMgr.h"
 #include "game/services/AdtInterstitial.h"
@@ -274,6 +276,13 @@ TEST_F(LocalAdTest, WithNoFillNothingIsReadyAndLoadsFailUntilFillComesBack) {
     EXPECT_FALSE(AdMgr::IsCanPlayVideo()) << "until the retry";
     Seconds(2.5);
     EXPECT_TRUE(AdMgr::IsCanPlayVideo());
+}
+
+TEST_F(LocalAdTest, TheNoFillSettingTakesEffectWhenTheServiceStarts) {
+    hushvale::GameSaveController::Instance()->Store().SetInt(hushvale::AdSettings::kNoFillKey, 1);
+    hushvale::LocalAdMediation().Initialize("", {});
+    EXPECT_TRUE(hushvale::LocalAdMediation::IsNoFill());
+    EXPECT_FALSE(AdMgr::IsCanPlayVideo());
 }
 
 }  // namespace

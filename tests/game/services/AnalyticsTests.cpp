@@ -196,6 +196,22 @@ TEST_F(AnalyticsTest, TheLocalServicesWriteOneLineAnEventOnceStarted) {
     EXPECT_EQ(lines.find(R"({"service":"app_events","event":"s_click_start")"), std::string::npos);
 }
 
+class AnalyticsSwitchedOffTest : public AnalyticsTest {
+protected:
+    AnalyticsSwitchedOffTest()
+        : AnalyticsTest([] {
+              engine::PreferenceStore store = engine::PreferenceStore::InMemory();
+              store.SetInt(hushvale::LocalAnalyticsService::kEnabledKey, 0);
+              return store;
+          }) {}
+};
+
+TEST_F(AnalyticsSwitchedOffTest, TheSettingLeavesTheGameWithoutServices) {
+    const SDK_ThirdPart::Services services = hushvale::LocalAnalyticsService::InUserDataFolder();
+    EXPECT_EQ(services.appEvents, nullptr);
+    EXPECT_EQ(services.analytics, nullptr);
+}
+
 // ---- Once-only events and the play-time counter ------------------------------------------
 
 class OnceOnlyTest : public ::testing::Test {
