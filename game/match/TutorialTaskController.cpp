@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "game/data/ConfigController.h"
-#include "game/data/GameSaveController.h"
+#include "game/data/GameData.h"
 #include "game/data/TaskConfig.h"
 #include "game/economy/BuildController.h"
 #include "game/match/GameMain.h"
 #include "game/match/GameResponse.h"
+#include "game/menus/MenuServices.h"
 #include "game/survivors/BaseCharactor.h"
 #include "game/world/RoomController.h"
 
@@ -15,16 +16,6 @@ namespace hushvale {
 namespace {
 
 constexpr int kTakeARoomTask = 1;
-
-GameData* SaveData() {
-    GameSaveController* save = GameSaveController::Instance();
-    return save ? &save->GData() : nullptr;
-}
-
-// What the tutorial changed in the save is kept at once: a quit later loses none of it.
-void SaveNow() {
-    if (GameSaveController* save = GameSaveController::Instance()) save->Save();
-}
 
 bool Contains(const std::vector<int32_t>& ids, int32_t id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
@@ -44,7 +35,7 @@ void TutorialTaskController::Init() {
     // A task left waiting for its award in the last match starts over like the others.
     mCurrentTaskConfig = nullptr;
     isCurrentAwardGot = true;
-    const GameData* save = SaveData();
+    const GameData* save = MenuServices::SaveData();
     if (save && !save->isFinishedTutorial) {
         CheckNextTutorial();
     } else {
@@ -64,8 +55,8 @@ bool TutorialTaskController::CheckNextTutorial() {
     }
     isFinished = true;
     m_buildWatch.Disconnect();
-    if (GameData* save = SaveData()) save->isFinishedTutorial = true;
-    SaveNow();
+    if (GameData* save = MenuServices::SaveData()) save->isFinishedTutorial = true;
+    MenuServices::Save();  // kept at once: a quit later loses none of it
     GameResponse::OnTutorialTaskNeedShow.Raise(false);
     GameResponse::OnUserAllTutorialFinished.Raise();
     return false;
@@ -95,7 +86,7 @@ void TutorialTaskController::OnBuildOrUpgradeFinished() {
 void TutorialTaskController::OnTaskAwardGot() {
     const TutorialTaskConfig* task = mCurrentTaskConfig;
     if (!task) return;
-    GameData* save = SaveData();
+    GameData* save = MenuServices::SaveData();
     if (save && !save->IsTutorialAwardGot(task->taskID)) {
         save->SetTutorialAwardRecord(task->taskID);
         const int award = task->singleTutorial.specialCoin;
@@ -104,7 +95,7 @@ void TutorialTaskController::OnTaskAwardGot() {
             GameResponse::OnUserGotTutorialAwardSucceed.Raise(award);
             GameResponse::OnUserCoinChange.Raise(save->SpecialCoin, save->GhostCoin);
         }
-        SaveNow();
+        MenuServices::Save();
     }
     mCurrentTaskConfig = nullptr;
     isCurrentAwardGot = true;

@@ -1,18 +1,14 @@
 #include "game/services/UniqueEventMgr.h"
 
 #include "engine/routines/Wait.h"
-#include "game/data/GameSaveController.h"
+#include "game/data/GameData.h"
+#include "game/menus/MenuServices.h"
 #include "game/services/SDK_ThirdPart.h"
 
 namespace hushvale {
 namespace {
 
 constexpr float kOneSecond = 1.0f;
-
-GameData* Save() {
-    GameSaveController* save = GameSaveController::Instance();
-    return save ? &save->GData() : nullptr;
-}
 
 void SendWithParams(std::string_view name) {
     EventParams params;
@@ -23,12 +19,12 @@ void SendWithParams(std::string_view name) {
 
 void UniqueEventMgr::OnInit() {
     SendWithParams(kStartGame);
-    const GameData* data = Save();
+    const GameData* data = MenuServices::SaveData();
     if (data && data->playTime < kOneMinuteSeconds) StartRoutine(CountPlayTime());
 }
 
 void UniqueEventMgr::SendUniqueEvent(std::string_view name) {
-    GameData* data = Save();
+    GameData* data = MenuServices::SaveData();
     if (!data || data->IsContainOneTimeEvent(name)) return;
     data->AddOneTimeEvent(name);
     SendWithParams(name);
@@ -38,7 +34,7 @@ void UniqueEventMgr::SendUniqueEvent(std::string_view name) {
 engine::Routine UniqueEventMgr::CountPlayTime() {
     for (;;) {
         co_yield engine::Wait::Seconds(kOneSecond);
-        GameData* data = Save();
+        GameData* data = MenuServices::SaveData();
         if (!data) co_return;
         data->playTime = data->playTime < 0 ? 1 : data->playTime + 1;
         if (data->playTime >= kOneMinuteSeconds) {

@@ -220,6 +220,7 @@ protected:
     struct Launch {
         explicit Launch(const std::filesystem::path& file) {
             GameSaveController::SetStoreFactory([file] { return engine::PreferenceStore(file); });
+            GameSaveController::Instance();  // as the boot does, before the events
             events.UseNow();
             UniqueEventMgr::Instance();
         }
