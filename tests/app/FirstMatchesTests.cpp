@@ -15,6 +15,7 @@
 #include "game/data/GameData.h"
 #include "game/data/GameSaveController.h"
 #include "game/data/LocalizationMgr.h"
+#include "game/data/PropConfig.h"
 #include "game/economy/BuildController.h"
 #include "game/hud/Panel_Game.h"
 #include "game/hud/TutorialTaskLine.h"
@@ -165,6 +166,22 @@ protected:
         hushvale::UpLevelPlaceObj* place = PlaceOf(propName);
         return place && script.BuyAt(*place, "Upgrade", propName, place->TargetProp()->Level() + 1);
     }
+    // From the stock, on the build menu's High Tech page. The bench is made free of its door
+    // condition and its coins here, so the step does not wait for a level-3 door.
+    bool BuildFromStock(std::string_view item) {
+        for (hushvale::PropConfig& prop : hushvale::ConfigController::Instance()->config->__PropConfig) {
+            if (prop.Key() != item) continue;
+            prop.LevelProp.front().condition = {};
+            prop.LevelProp.front().priceCoin = 0;
+        }
+        hushvale::UpLevelPlaceObj* place = PlayScript::EmptyPlace(*Room());
+        if (!place || !script.OpenPlace(*place, item, 1) || !driver.ClickUi("Panel_Game/BuildMenu/Tabs/HighTech"))
+            return false;
+        engine::GameObject* entry =
+            driver.FindUi("Panel_Game/BuildMenu/BuildPanel_HighTech/Viewport/Content/" + std::string(item));
+        engine::GameObject* buy = entry ? hushvale::PlayDriver::FindActive(*entry, "BuyButton") : nullptr;
+        return buy && driver.Click(*buy);
+    }
     bool BuyInShop(std::string_view item) {
         Save().SpecialCoin = 1000;
         return driver.ClickUi("Panel_Main/Safe/ShopBtn") &&
@@ -214,6 +231,7 @@ TEST_F(EventTriggers, EachNamedEventIsSentAtItsTriggerWithItsParameters) {
         {"ready in the lobby", [this] { return script.StartQuickMatch(); },
          {{"s_click_start", {}}, {"s_click_ready", {}}, {"s_level_start", {{"type", "0"}, {"leveltype", "0"}}}}},
         {"lying down", [this] { return script.TakeARoom() != nullptr; }, {{"s_touch_bed", {}}}},
+        {"a stock prop built", [this] { return BuildFromStock("维修台"); }, {{"s_use_prop", {{"prop", "8"}}}}},
         {"the door a level up",
          [this] { return Upgrade(hushvale::BuildController::kIronDoor); },
          {{"s_level_door_up", {{"level", "2"}}}}},
@@ -312,6 +330,11 @@ const NoFillOffer kNoFillOffers[] = {
      [](PlayDriver& driver, PlayScript& script) {
          return ShowGhostSide(driver, script) && driver.ClickUi("Panel_Main/Safe/EndlessBtn") &&
                 ClickWhenShown(driver, "Panel_WatchAd2UnLockGhost", "Panel_WatchAd2UnLockGhost/Panel/WatchAdButton");
+     }},
+    {"OnlineGate", 4,
+     [](PlayDriver& driver, PlayScript&) {
+         return driver.ClickUi("Panel_Main/Safe/OnlineBtn") &&
+                ClickWhenShown(driver, "Panel_WatchAd2UnLockOnline", "Panel_WatchAd2UnLockOnline/Panel/WatchAdButton");
      }},
     {"PetShop", 10,
      [](PlayDriver& driver, PlayScript&) {
