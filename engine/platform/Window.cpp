@@ -14,6 +14,40 @@
 namespace engine {
 namespace {
 
+// X11's message box does not wrap: a long line runs off the screen.
+constexpr size_t kMessageBoxColumns = 60;
+
+bool StartsCodePoint(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
+
+// Breaks each line before it passes kMessageBoxColumns characters: at the last space,
+// or anywhere between two characters in a text without spaces (Chinese, Japanese, Thai).
+std::string WrappedForMessageBox(const std::string& text) {
+    std::string wrapped;
+    size_t columns = 0;
+    size_t lastSpace = std::string::npos;  // in `wrapped`
+    for (size_t at = 0; at < text.size(); ++at) {
+        const char byte = text[at];
+        if (byte == '\n') {
+            columns = 0;
+            lastSpace = std::string::npos;
+        } else if (StartsCodePoint(byte) && columns == kMessageBoxColumns) {
+            if (lastSpace != std::string::npos) {
+                wrapped[lastSpace] = '\n';
+                columns = 0;
+                for (size_t i = lastSpace + 1; i < wrapped.size(); ++i) columns += StartsCodePoint(wrapped[i]) ? 1 : 0;
+            } else {
+                wrapped += '\n';
+                columns = 0;
+            }
+            lastSpace = std::string::npos;
+        }
+        if (byte == ' ') lastSpace = wrapped.size();
+        if (byte != '\n' && StartsCodePoint(byte)) ++columns;
+        wrapped += byte;
+    }
+    return wrapped;
+}
+
 // Without these SDL may pick a console or off-screen driver nobody can see.
 bool HasDisplay() {
     return SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
@@ -199,7 +233,8 @@ bool Window::IsOpen() const {
 }
 
 void Window::ShowError(const std::string& title, const std::string& message) const {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), m_impl->window);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), WrappedForMessageBox(message).c_str(),
+                             m_impl->window);
 }
 
 void Window::Connect(Input& input, AppLifecycle& lifecycle) {

@@ -40,6 +40,7 @@ namespace {
 
 constexpr std::string_view kBrokenFileKey =
     "The game's file \"{0}\" is missing or broken, so the game cannot start. Reinstalling the game should fix it.";
+constexpr std::string_view kFilePlaceholder = "{0}";
 constexpr std::string_view kAlreadyRunningKey =
     "The game is already running. Close the other copy first, so that its progress is not overwritten.";
 
@@ -156,6 +157,13 @@ void GameLoad::Fail(std::string_view key, const Broken& broken) {
     LocalizationMgr::InitData(ResourceSources::Bytes(engine()));
     LocalizationMgr::CheckSystemLanguage();
     m_failure = MenuServices::Localized(key, broken.file);
+    // A message box may have no font for the player's script: the English text follows.
+    if (LocalizationMgr::CurrentLanguage() != LanguageName::c_english) {
+        std::string english(key);
+        if (const size_t at = english.find(kFilePlaceholder); at != std::string::npos)
+            english.replace(at, kFilePlaceholder.size(), broken.file);
+        if (english != m_failure) m_failure += "\n\n" + english;
+    }
     if (!broken.fault.empty()) m_failure += "\n(" + broken.file + ": " + broken.fault + ")";
     engine::Log::Error("GameLoad: the game cannot start: " + m_failure);
     OnBootFailed.Raise(m_failure);

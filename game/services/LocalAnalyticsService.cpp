@@ -67,7 +67,10 @@ std::string LocalAnalyticsService::LineOf(std::string_view service, std::string_
     line["event"] = name;
     nlohmann::ordered_json values = nlohmann::ordered_json::object();
     if (params) {
-        for (const auto& [key, value] : *params) std::visit([&values, &key](const auto& v) { values[key] = Json(v); }, value);
+        for (const auto& [key, value] : *params) {
+            auto& slot = values[key];  // clang 14 cannot capture a structured binding
+            std::visit([&slot](const auto& v) { slot = Json(v); }, value);
+        }
     }
     line["params"] = std::move(values);
     // Bad UTF-8 in a name never stops the line.
