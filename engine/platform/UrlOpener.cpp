@@ -5,8 +5,13 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdlib>
 #include <string>
 #include <utility>
+
+#if defined(__unix__) && !defined(__ANDROID__)
+#include <unistd.h>
+#endif
 
 #include "engine/core/Log.h"
 
@@ -29,6 +34,9 @@ bool HasControlCharacter(std::string_view url) {
 }
 
 bool OpenWithSystem(std::string_view url) {
+    // SDL hands the address to a forked opener and answers success before it knows whether
+    // one exists, so without one the player would see nothing happen.
+    if (!UrlOpener::HasSystemOpener()) return false;
     const std::string text(url);
     return SDL_OpenURL(text.c_str()) == 0;
 }
@@ -45,6 +53,25 @@ bool UrlOpener::IsAllowed(std::string_view url) {
     return std::any_of(kAllowedSchemes.begin(), kAllowedSchemes.end(), [url](std::string_view scheme) {
         return url.size() > scheme.size() && StartsWithIgnoringCase(url, scheme);
     });
+}
+
+bool UrlOpener::HasSystemOpener() {
+#if defined(__unix__) && !defined(__ANDROID__)
+    constexpr std::string_view kOpener = "xdg-open";
+    const char* path = std::getenv("PATH");
+    std::string_view rest = path ? path : "";
+    while (!rest.empty()) {
+        const size_t colon = rest.find(':');
+        const std::string_view folder = rest.substr(0, colon);
+        rest = colon == std::string_view::npos ? std::string_view{} : rest.substr(colon + 1);
+        if (folder.empty()) continue;
+        const std::string candidate = std::string(folder) + "/" + std::string(kOpener);
+        if (access(candidate.c_str(), X_OK) == 0) return true;
+    }
+    return false;
+#else
+    return true;
+#endif
 }
 
 bool UrlOpener::Open(std::string_view url) {

@@ -26,6 +26,9 @@ public:
     // "file:///a%20b/c.txt" for "/a b/c.txt"; the path must be absolute.
     static std::string FileUrl(const std::filesystem::path& absoluteFile);
     static bool IsAllowed(std::string_view url);
+    // Whether the desktop has a program that opens addresses (on Linux, xdg-open on the
+    // PATH); without one the system opener answers false at once.
+    static bool HasSystemOpener();
     // Replaces the system opener (tests, headless runs); an empty handler restores it.
     static void SetHandler(Handler handler);
 

@@ -25,7 +25,9 @@ engine::Text* Panel_Tip::TipText() const {
 }
 
 void Panel_Tip::OnInitProperty(framework::UIWindowProperty& property) {
-    property.windowType = framework::UIWindowType::Popup2;
+    // Above the settings window too (Top), whose links fall back to a tip with the address:
+    // a banner drawn under the window that raised it tells the player nothing.
+    property.windowType = framework::UIWindowType::Top2;
     // It stays shown between tips; the back key belongs to the dialog under it.
     property.allowBecomeTopWindow = false;
 }

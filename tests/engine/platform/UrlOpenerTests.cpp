@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -66,3 +67,36 @@ TEST_F(UrlOpenerTest, AShippedFileOpensAsAFileAddressAndNothingElseDoes) {
 }
 
 }  // namespace
+
+// The system opener looks for xdg-open on the PATH before it hands anything on: SDL would
+// report success for an opener that does not exist, and the game's tip would never show.
+class SystemOpenerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* path = std::getenv("PATH");
+        m_savedPath = path ? path : "";
+    }
+    void TearDown() override { setenv("PATH", m_savedPath.c_str(), 1); }
+    void UsePath(const std::string& path) { setenv("PATH", path.c_str(), 1); }
+
+    engine::test::TempDirectory m_folder;
+    engine::CapturingLogSink m_log;
+
+private:
+    std::string m_savedPath;
+};
+
+TEST_F(SystemOpenerTest, WithoutAnOpenerOnThePathNothingIsHandedOnAndOpeningFails) {
+    UsePath(m_folder.Path().string() + ":");
+    EXPECT_FALSE(UrlOpener::HasSystemOpener());
+    EXPECT_FALSE(UrlOpener::Open("https://hushvale.games/"));
+}
+
+TEST_F(SystemOpenerTest, AnExecutableOpenerOnThePathIsFound) {
+    const std::filesystem::path opener = m_folder.File("xdg-open");
+    engine::test::WriteBytes(opener, "#!/bin/sh\nexit 0\n");
+    UsePath("/nonexistent:" + m_folder.Path().string());
+    EXPECT_FALSE(UrlOpener::HasSystemOpener()) << "a file that may not be run is no opener";
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_exec, std::filesystem::perm_options::add);
+    EXPECT_TRUE(UrlOpener::HasSystemOpener());
+}

@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Placement{"Panel_Match", "NormalRoot", UIWindowBgMaskMode::Normal, kClear},
                       Placement{"Panel_Finish", "PopupRoot", UIWindowBgMaskMode::Normal, kClear},
                       Placement{"Panel_Shop", "PopupRoot", UIWindowBgMaskMode::Black, 0.8f},
-                      Placement{"Panel_Tip", "Popup2Root", UIWindowBgMaskMode::None, kClear},
+                      Placement{"Panel_Tip", "Top2Root", UIWindowBgMaskMode::None, kClear},
                       Placement{"Panel_NetError", "Top2Root", UIWindowBgMaskMode::Normal, kClear},
                       Placement{"Panel_Pause", "PopupRoot", UIWindowBgMaskMode::Normal, kClear},
                       Placement{"Panel_OnlineExitGame", "Top2Root", UIWindowBgMaskMode::Normal, kClear},
