@@ -17,8 +17,6 @@ namespace hushvale {
 class FpsOverlay final : public engine::Component {
 public:
     static constexpr double kRefreshSeconds = 0.25;
-    // Above every window layer of the game.
-    static constexpr int kSortingOrder = 32000;
 
     // Its own canvas and label in the scene.
     static FpsOverlay& Create(engine::Scene& scene);

@@ -8,7 +8,9 @@
 #include <string>
 
 #include "app/BootFailureWatch.h"
+#include "app/DiagnosticsOverlay.h"
 #include "app/FpsOverlay.h"
+#include "app/ScreenshotKey.h"
 #include "app/demos/BusyMatchDemo.h"
 #include "app/demos/ScreenTour.h"
 #include "app/demos/UiDemo.h"
@@ -25,6 +27,8 @@
 #include "engine/platform/Window.h"
 #include "engine/platform/WindowControl.h"
 #include "engine/render/ChangedFrameRenderer.h"
+#include "engine/render/FrameCapture.h"
+#include "engine/render/MeteredRenderer.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/RenderSystem.h"
@@ -233,15 +237,20 @@ int GameApp::RunWindowed() {
         return RunHeadless();
     }
     // A frame that draws what the last one drew is not drawn again: an idle menu costs little.
-    engine::ChangedFrameRenderer screen(window.renderer());
+    // F12 reads the frame under the skipping, F3 counts what the game draws over it.
+    engine::FrameCapture capture(window.renderer());
+    engine::ChangedFrameRenderer screen(capture);
+    engine::MeteredRenderer meter(screen);
     window.SetOnExposed([&screen] { screen.Invalidate(); });
-    engine::SdlTextRasterizer glyphs(screen);
+    engine::SdlTextRasterizer glyphs(meter);
     framework::FontFallbackRasterizer fonts(glyphs);
     engine::Engine engine;
     engine::AudioDevice::Open(engine, {.backend = engine::AudioBackendKind::Mixer});
     window.Attach(engine::WindowControl::Of(engine));
-    engine.AddService<engine::RenderSystem>(engine, screen, engine::RenderSystemDef{kNightNavy});
+    engine.AddService<engine::RenderSystem>(engine, meter, engine::RenderSystemDef{kNightNavy});
     const UiLink ui = LinkUi(engine, &fonts);
+    DiagnosticsOverlay::Create(engine, &meter);
+    ScreenshotKey::Create(engine, capture, [&screen] { screen.Invalidate(); });
     engine::InteractiveDriver driver(engine, window);
     const engine::Connection pace = GameLoad::OnBootFinished.Subscribe([&driver] { driver.StartPacing(); });
     const BootFailureWatch failure([&](const std::string& message) {

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "app/DiagnosticsOverlay.h"
 #include "app/GameApp.h"
+#include "app/ScreenshotKey.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FrameTimes.h"
@@ -14,6 +16,8 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/InteractiveDriver.h"
 #include "engine/platform/Window.h"
+#include "engine/render/FrameCapture.h"
+#include "engine/render/MeteredRenderer.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SdlTextRasterizer.h"
@@ -116,13 +120,17 @@ int BusyMatchDemo::RunWindowed(long frames) {
         std::fprintf(stderr, "hushvale: --demo %s needs a display (or --headless)\n", kName);
         return 1;
     }
-    engine::SdlTextRasterizer glyphs(window.renderer());
+    engine::FrameCapture capture(window.renderer());
+    engine::MeteredRenderer meter(capture);
+    engine::SdlTextRasterizer glyphs(meter);
     framework::FontFallbackRasterizer fonts(glyphs);
-    MatchRunner runner(kSeed, kSetUpFrameSeconds, window.renderer());
+    MatchRunner runner(kSeed, kSetUpFrameSeconds, meter);
     // Sounding like the game: its music and effects are part of what a match holds and costs.
     engine::AudioDevice::Open(runner.Engine(), {.backend = engine::AudioBackendKind::Mixer});
     const GameApp::UiLink ui = GameApp::LinkUi(runner.Engine(), &fonts);
     if (!SetUp(runner)) return 1;
+    DiagnosticsOverlay::Create(runner.Engine(), &meter);
+    ScreenshotKey::Create(runner.Engine(), capture, {});  // every frame is drawn
     engine::FrameTimes times;
     engine::InteractiveDriver driver(runner.Engine(), window);
     long drawn = 0;

@@ -111,6 +111,7 @@ set(ATLAS_SPRITES
   icon_story_matches.svg
   icon_story_time.svg
   icon_story_wins.svg
+  overlay_white.svg
   portrait_hunter1.svg
   portrait_hunter2.svg
   portrait_hunter3.svg
