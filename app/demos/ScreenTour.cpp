@@ -12,6 +12,7 @@
 #include "game/match/GameMain.h"
 #include "game/survivors/BaseCharactor.h"
 #include "game/world/RoomController.h"
+#include "game/world/RoomPropsObj.h"
 #include "game/world/UpLevelPlaceObj.h"
 
 namespace hushvale {
@@ -25,7 +26,12 @@ constexpr std::string_view kWorkshop = "workshop";
 constexpr std::string_view kPets = "pets";
 constexpr std::string_view kLifeStory = "lifestory";
 constexpr std::string_view kRating = "rating";
-constexpr std::array kStops{kLobby, kBuild, kFinish, kStages, kWorkshop, kPets, kLifeStory, kRating};
+// The match's start with the free rooms marked, and a struck door under repair.
+constexpr std::string_view kCorridor = "corridor";
+constexpr std::string_view kDoor = "door";
+constexpr std::array kStops{kLobby, kBuild, kFinish, kStages, kWorkshop, kPets, kLifeStory, kRating, kCorridor, kDoor};
+constexpr double kStruckDoorSeconds = 300.0;
+constexpr float kStruckDoor = 0.8f;
 constexpr double kLobbyFillSeconds = 6.0;
 constexpr double kSettleSeconds = 1.0;
 
@@ -82,11 +88,23 @@ bool ScreenTour::Reach(engine::Engine& engine, std::string_view stop) {
         return true;
     }
     if (!script.StartQuickMatch()) return Stuck(stop, "the match's start");
+    if (stop == kCorridor) {
+        driver.Seconds(kSettleSeconds);
+        return true;
+    }
     RoomController* room = script.TakeARoom();
     UpLevelPlaceObj* place = room ? PlayScript::EmptyPlace(*room) : nullptr;
     if (!place) return Stuck(stop, "a free room");
     if (stop == kBuild)
         return script.OpenPlace(*place, PlayScript::kBroom, 1) || Stuck(stop, "the build menu");
+    if (stop == kDoor) {
+        const RoomPropsObj* door = room->DoorObj();
+        if (!driver.RunUntil([door] { return door->BloodPercent() < kStruckDoor; }, kStruckDoorSeconds))
+            return Stuck(stop, "a blow on the door");
+        if (!script.Repair()) return Stuck(stop, "the repair");
+        driver.Seconds(kSettleSeconds);
+        return true;
+    }
     if (!script.BuyAt(*place, PlayScript::kBroom, PlayScript::kBroom, 1)) return Stuck(stop, "a broom");
     if (!script.PlayToTheFinish()) return Stuck(stop, "the match's end");
     if (stop == kRating && !driver.RunUntil([] { return PlayScript::Shown("Panel_Comment"); }, kSettleSeconds))

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/windows/UIManager.h"
+#include "game/data/LocalizationText.h"
 #include "game/popups/PopupButton.h"
 
 namespace hushvale {
@@ -15,13 +16,16 @@ namespace {
 
 constexpr std::string_view kCloseSound = "CommonClose #1";
 constexpr float kOneSecond = 1.0f;
+constexpr std::string_view kRewardedHint = "Watch to the end to earn the reward.";
+constexpr std::string_view kInterstitialHint = "The game goes on after the advertisement.";
 
 }  // namespace
 
 void Panel_SimulatedAd::Register(engine::ComponentRegistry& registry) {
     registry.Register<Panel_SimulatedAd>("Panel_SimulatedAd")
         .Field("countdownText", &Panel_SimulatedAd::countdownText)
-        .Field("closeBtn", &Panel_SimulatedAd::closeBtn);
+        .Field("closeBtn", &Panel_SimulatedAd::closeBtn)
+        .Field("hint", &Panel_SimulatedAd::hint);
 }
 
 void Panel_SimulatedAd::EnsureRegistered() {
@@ -45,6 +49,7 @@ void Panel_SimulatedAd::OnInit() {
 void Panel_SimulatedAd::Play(bool rewarded, std::function<void()> onRewarded, std::function<void()> onHidden) {
     StopAllRoutines();
     m_rewarded = rewarded;
+    if (LocalizationText* text = hint.Get()) text->SetKeyString(rewarded ? kRewardedHint : kInterstitialHint);
     m_onRewarded = std::move(onRewarded);
     m_onHidden = std::move(onHidden);
     m_secondsLeft = kCountdownSeconds;

@@ -15,6 +15,8 @@ class Text;
 
 namespace hushvale {
 
+class LocalizationText;
+
 // The advertisement of a platform without an ad service: a card that counts a few seconds
 // down on real time (so it runs over a paused match) and a close button. A rewarded video
 // watched to the end earns its reward and closes itself; one closed before gets none. Each
@@ -52,6 +54,8 @@ private:
     std::function<void()> m_onRewarded;
     std::function<void()> m_onHidden;
     bool m_rewarded = false;
+    // What the card promises: the reward for a rewarded video, nothing for an interstitial.
+    engine::Handle<LocalizationText> hint;
     int m_secondsLeft = 0;
 };
 

@@ -128,6 +128,8 @@ engine::Routine BaseCharactor::EarnCoin() {
         co_yield engine::Wait::Seconds(kEarnSecond);
         if (IsAttachRoom()) break;
         SetCoin(coin + 1);
+        // The match screen shows the walk's coins as they come, not once in bed.
+        if (isMine) GameResponse::OnGameCoinChange.Raise(coin, power);
     }
 }
 

@@ -21,6 +21,7 @@
 #include "game/world/IRoomCharactor.h"
 #include "game/world/RoomController.h"
 #include "game/world/UpLevelPlaceObj.h"
+#include "game/world/WorldSprites.h"
 
 namespace hushvale {
 namespace {
@@ -33,7 +34,13 @@ constexpr float kRepairSwingSeconds = 0.5f;
 constexpr int kRepairOrder = static_cast<int>(TileLayer::Top);
 constexpr int kBloodFillOrder = static_cast<int>(TileLayer::PropBlood) + 1;
 constexpr int kBloodFrameOrder = static_cast<int>(TileLayer::PropBlood);
-constexpr engine::Vector3 kBloodBarOffset{0.0f, 0.5f, 0.0f};
+// Clear above the door, so the gauge never reads as part of it.
+constexpr engine::Vector3 kBloodBarOffset{0.0f, 0.72f, 0.0f};
+// The gauge's colour by the door's health: green, then yellow, then red once it is weak.
+constexpr float kHealthyBloodFraction = 0.6f;
+constexpr std::string_view kHealthyFill = "bar_world_green";
+constexpr std::string_view kHurtFill = "bar_world_yellow";
+constexpr std::string_view kWeakFill = "bar_world_red";
 
 }  // namespace
 
@@ -104,7 +111,16 @@ void DoorPropObj::PlaceBloodBar() {
 }
 
 void DoorPropObj::ShowBloodBar() {
-    if (BloodController* bar = mBloodController.Get()) bar->SetPercent(BloodPercent());
+    BloodController* bar = mBloodController.Get();
+    if (!bar) return;
+    const float percent = BloodPercent();
+    bar->SetPercent(percent);
+    engine::SpriteRenderer* fill = bar->BloodSprite();
+    const std::string_view colour = percent > kHealthyBloodFraction ? kHealthyFill
+                                    : percent > kWeakBloodFraction   ? kHurtFill
+                                                                     : kWeakFill;
+    if (fill && (!fill->sprite() || fill->sprite()->name != colour))
+        if (engine::SpritePtr sprite = WorldSprites::Get(colour, AtlasType::UI)) fill->SetSprite(sprite);
 }
 
 void DoorPropObj::OnAttack(float attack) {

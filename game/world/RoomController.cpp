@@ -40,6 +40,7 @@
 #include "game/world/CombatPowerTally.h"
 #include "game/world/DoorFrontObj.h"
 #include "game/world/DoorWayObj.h"
+#include "game/world/FreeRoomMarker.h"
 #include "game/world/IRoomCharactor.h"
 #include "game/world/IRoomEvent.h"
 #include "game/world/RoomMarkers.h"
@@ -186,6 +187,7 @@ void RoomController::OnDoorFront(engine::Vector3 cell) {
     auto* marker = front.AddComponent<DoorFrontObj>();
     marker->Init(*this);
     doorFrontObj = marker;
+    front.AddComponent<FreeRoomMarker>()->Init(*this);
 }
 
 void RoomController::OnDoor(engine::Vector3 cell) {

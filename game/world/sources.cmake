@@ -4,6 +4,7 @@ list(APPEND HV_GAME_SOURCES
   world/DoorFrontObj.cpp
   world/DoorPropObj.cpp
   world/DoorWayObj.cpp
+  world/FreeRoomMarker.cpp
   world/LevelDemo.cpp
   world/LevelInfo.cpp
   world/LevelLoader.cpp

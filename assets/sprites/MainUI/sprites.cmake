@@ -12,6 +12,7 @@ set(ATLAS_SPRITES
   btn_yellow.svg
   card_frame.svg
   cooldown_disc.svg
+  free_room.svg
   glow_soft.svg
   icon_check.svg
   icon_coin.svg
@@ -132,7 +133,9 @@ set(ATLAS_SPRITES
   开门.svg
   关门.svg
   向上箭头.svg
+  bar_door_frame.svg
   bar_world_frame.svg
+  bar_world_green.svg
   bar_world_red.svg
   bar_world_yellow.svg
   金币小.svg

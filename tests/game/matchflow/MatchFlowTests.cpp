@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "MatchFlowTest.h"
@@ -18,6 +19,7 @@
 #include "game/presentation/JoyController.h"
 #include "game/survivors/AICharactor.h"
 #include "game/survivors/BaseCharactor.h"
+#include "game/world/FreeRoomMarker.h"
 #include "game/world/LevelInfo.h"
 #include "game/world/RoomController.h"
 
@@ -44,6 +46,18 @@ int SurvivorsInBed(const GameMain& main) {
     int inBed = main.MineManCharactor()->IsAttachRoom() ? 1 : 0;
     for (const auto& ai : main.AICharactorList()) inBed += ai->IsAttachRoom() ? 1 : 0;
     return inBed;
+}
+
+// Rooms whose corridor badge shows, and rooms free to take.
+std::pair<int, int> MarkedAndFree(const GameMain& main) {
+    int marked = 0;
+    int free = 0;
+    for (hushvale::RoomController* room : main.GetAllRoomController()) {
+        const auto* marker = room->gameObject().GetComponentInChildren<hushvale::FreeRoomMarker>();
+        marked += marker && marker->IsShown() ? 1 : 0;
+        free += !room->isHasAttahCharactor() && !room->IsDeath ? 1 : 0;
+    }
+    return {marked, free};
 }
 
 int ActiveCharactors(const GameMain& main) {
@@ -78,6 +92,20 @@ TEST_F(MatchFlowTest, TwoEndlessMatchesInARowReuseTheCharactersAndLeaveNothingBe
         objectsAfterClear.push_back(m_engine.scene().ObjectCount());
     }
     EXPECT_EQ(objectsAfterClear[0], objectsAfterClear[1]);
+}
+
+TEST_F(MatchFlowTest, FreeRoomsAreMarkedInTheCorridorUntilThePlayerHoldsARoom) {
+    FillRoster({kEndlessGhost});
+    LaunchMatch();
+    Seconds(0.5);
+    EXPECT_EQ(MarkedAndFree(Main()), std::make_pair(9, 9));
+    ASSERT_TRUE(RunUntil([this] { return MarkedAndFree(Main()).second < 9; }, 30.0));
+    Seconds(kFrameSeconds);  // the badges look at the next frame
+    const auto [marked, free] = MarkedAndFree(Main());
+    EXPECT_EQ(marked, free) << "a room a computer student took loses its badge";
+    ASSERT_TRUE(Main().MineManCharactor()->AttachRoom(*Main().GetEmptyRoom()));
+    Seconds(0.5);
+    EXPECT_EQ(MarkedAndFree(Main()).first, 0);
 }
 
 TEST_F(MatchFlowTest, InBedThePlayerNoLongerSteersButMayDragTheMap) {

@@ -3,6 +3,9 @@
 #include <vector>
 
 #include "MenuTest.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "game/data/LocalizationMgr.h"
 #include "game/services/AdMgr.h"
 #include "game/services/Panel_SimulatedAd.h"
 
@@ -56,6 +59,21 @@ TEST_F(AdMgrTest, AnInterstitialReportsSuccessHoweverItIsClosed) {
     AdMgr::ShowInterstitialAD(Record());
     CloseAdEarly();
     EXPECT_EQ(m_finished, std::vector<bool>{true});
+}
+
+// The card's hint: a reward only where there is one.
+TEST_F(AdMgrTest, OnlyARewardedVideoPromisesAReward) {
+    const auto hint = [this] {
+        return ui().GetWindow<Panel_SimulatedAd>()->transform().Find("Card/Hint")->gameObject()
+            .GetComponent<engine::Text>()->text();
+    };
+    AdMgr::ShowInterstitialAD(Record());
+    Frames(1);
+    EXPECT_EQ(hint(), hushvale::LocalizationMgr::GetString("The game goes on after the advertisement."));
+    CloseAdEarly();
+    AdMgr::ShowRewardVideo(Record());
+    Frames(1);
+    EXPECT_EQ(hint(), hushvale::LocalizationMgr::GetString("Watch to the end to earn the reward."));
 }
 
 TEST_F(AdMgrTest, WithoutAnAdvertisementARequestFailsAtOnce) {

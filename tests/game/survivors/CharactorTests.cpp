@@ -163,6 +163,18 @@ TEST_F(CharactorTest, ResetTellsTheMatchScreenOnlyOfThePlayersPurse) {
     EXPECT_EQ(heard, (std::vector<std::pair<int, int>>{{0, 0}}));
 }
 
+TEST_F(CharactorTest, ThePlayersWalkingCoinsReachTheMatchScreenAsTheyCome) {
+    std::vector<std::pair<int, int>> heard;
+    const engine::Connection listening = GameResponse::OnGameCoinChange.Subscribe(
+        [&](int coin, int power) { heard.emplace_back(coin, power); });
+    MainCharactorController& player = SpawnPlayer(kFarAway);
+    AICharactor& computer = SpawnComputer(kFarAway);
+    player.StartEarnCoin();
+    computer.StartEarnCoin();
+    Seconds(2.5);
+    EXPECT_EQ(heard, (std::vector<std::pair<int, int>>{{1, 0}, {2, 0}}));
+}
+
 TEST_F(CharactorTest, StartingTheIncomeAgainKeepsOneCoinASecond) {
     AICharactor& survivor = SpawnComputer(kFarAway);
     survivor.StartEarnCoin();

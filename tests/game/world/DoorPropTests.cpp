@@ -11,6 +11,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "game/match/GameMain.h"
 #include "game/match/GameResponse.h"
+#include "game/presentation/BloodController.h"
 #include "game/world/DoorPropObj.h"
 #include "game/world/DoorWayObj.h"
 #include "game/world/RoomController.h"
@@ -83,6 +84,20 @@ TEST_F(DoorPropTest, AHitTakesBloodAndIsRecordedForTheRoom) {
     EXPECT_FLOAT_EQ(room.TotalDoorHurtRecord(), 150.5f);
     door.OnAttack(-10.0f);  // not recorded
     EXPECT_FLOAT_EQ(room.TotalDoorHurtRecord(), 150.5f);
+}
+
+TEST_F(DoorPropTest, TheGaugeStandsAboveTheDoorAndTurnsFromGreenToYellowToRed) {
+    const hushvale::BloodController& bar = *door.gameObject().GetComponentInChildren<hushvale::BloodController>(true);
+    EXPECT_GT(bar.transform().position().y, door.transform().position().y + 0.5f) << "clear of the door's top";
+    const auto colour = [&bar] { return bar.BloodSprite()->sprite()->name; };
+    WoundTo(300.0f);
+    EXPECT_EQ(colour(), "bar_world_green");
+    WoundTo(200.0f);
+    EXPECT_EQ(colour(), "bar_world_yellow");
+    WoundTo(100.0f);
+    EXPECT_EQ(colour(), "bar_world_red");
+    door.OnBloodChange(kLevel1Blood);
+    EXPECT_EQ(colour(), "bar_world_green") << "repaired";
 }
 
 struct WeakDoorCase {
