@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "BootedGame.h"
+#include "app/demos/GhostPlayScript.h"
 #include "RecordingAnalytics.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
@@ -305,6 +306,11 @@ bool InBed(PlayScript& script) {
     return script.StartQuickMatch() && script.TakeARoom() != nullptr;
 }
 
+bool InGhostMatch(PlayDriver& driver) {
+    hushvale::GhostPlayScript ghost(driver);
+    return ghost.GrantGhostMode() && ghost.ChooseTheGhostSide() && ghost.StartGhostMatch();
+}
+
 bool PressLockedCard(PlayDriver& driver, const char* list) {
     engine::GameObject* cards = driver.FindUi(list);
     if (!cards) return false;
@@ -358,6 +364,24 @@ const NoFillOffer kNoFillOffers[] = {
      [](PlayDriver& driver, PlayScript& script) {
          return InBed(script) &&
                 ClickWhenShown(driver, "Panel_RebirthPop", "Panel_RebirthPop/Panel/DoorPage/ReviveButton");
+     }},
+    {"GhostMoreEquipment", 7,
+     [](PlayDriver& driver, PlayScript&) {
+         return InGhostMatch(driver) && driver.ClickUi("Panel_GhostProp/Offers/MoreEquipment");
+     }},
+    {"GhostFullHealth", 8,
+     [](PlayDriver& driver, PlayScript&) {
+         return InGhostMatch(driver) && driver.ClickUi("Panel_GhostProp/Offers/FullHp");
+     }},
+    {"GhostTakeAllCards", 9,
+     [](PlayDriver& driver, PlayScript&) {
+         return InGhostMatch(driver) && hushvale::GhostPlayScript(driver).ReachAGrave() &&
+                driver.ClickUi("Panel_GhostProp/CardChoice/Panel/TakeAllButton");
+     }},
+    {"GhostLevelUp", 12,
+     [](PlayDriver& driver, PlayScript&) {
+         return InGhostMatch(driver) && driver.ClickUi("Panel_GhostProp/Offers/LevelUp") &&
+                ClickWhenShown(driver, "Panel_GhostUpgradePop", "Panel_GhostUpgradePop/Panel/UseButton");
      }},
     {"FinishTriple", 2,
      [](PlayDriver& driver, PlayScript& script) {
