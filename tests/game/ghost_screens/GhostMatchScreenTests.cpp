@@ -16,6 +16,7 @@
 #include "game/ghost_screens/Panel_GhostProp.h"
 #include "game/ghost_screens/Panel_GhostSkill.h"
 #include "game/ghosts/MainGhostController.h"
+#include "game/match/GameMain.h"
 #include "game/services/AdMgr.h"
 
 namespace ghost_screens_test {
@@ -207,6 +208,62 @@ INSTANTIATE_TEST_SUITE_P(Skills, SkillButtonTest,
                          ::testing::Values(SkillCase{"Berserk", GhostSkill::Crazy, "Berserk"},
                                            SkillCase{"Shock", GhostSkill::Shock, "Shock"}),
                          [](const ::testing::TestParamInfo<SkillCase>& info) { return std::string(info.param.name); });
+
+// --- the ghost's page of the revival offer --------------------------------------------------
+
+enum class Answer { Revive, Cancel, Escape };
+
+struct RevivalCase {
+    const char* name;
+    Answer answer;
+};
+
+class GhostRevivalTest : public GhostMatchTest, public ::testing::WithParamInterface<RevivalCase> {
+protected:
+    static constexpr const char* kPage = "Panel_RebirthPop/Panel/GhostPage";
+
+    // The blow that would kill it, as a broom's bullet lands it.
+    void StrikeDown() {
+        Ghost().OnHurt(nullptr, Ghost().TotalBlood() * 2.0f);
+        ASSERT_TRUE(driver.RunUntil([] { return hushvale::PlayScript::Shown("Panel_RebirthPop"); }, 1.0));
+        driver.Seconds(1.0);
+    }
+};
+
+TEST_P(GhostRevivalTest, TheGhostPageAsksOnceAndItsAnswerDecidesTheMatch) {
+    StrikeDown();
+    EXPECT_TRUE(Part(kPage).activeInHierarchy());
+    EXPECT_FALSE(Part("Panel_RebirthPop/Panel/DoorPage").activeInHierarchy());
+    EXPECT_EQ(m_engine.time().timeScale(), 0.0f);
+    switch (GetParam().answer) {
+    case Answer::Revive:
+        ASSERT_TRUE(Press(std::string(kPage) + "/ReviveButton"));
+        CloseAdEarly();
+        EXPECT_TRUE(hushvale::PlayScript::Shown("Panel_RebirthPop")) << "a video closed early revives nothing";
+        ASSERT_TRUE(Press(std::string(kPage) + "/ReviveButton"));
+        WatchAdToTheEnd();
+        driver.Seconds(1.0);
+        EXPECT_FALSE(Ghost().IsDeath());
+        EXPECT_FLOAT_EQ(Ghost().BloodPercent(), 1.0f);
+        EXPECT_TRUE(hushvale::GameMain::Instance()->IsRunningGame());
+        EXPECT_EQ(m_engine.time().timeScale(), 1.0f);
+        break;
+    case Answer::Cancel:
+    case Answer::Escape:
+        if (GetParam().answer == Answer::Escape)
+            driver.PressKey(engine::Key::Escape);
+        else
+            ASSERT_TRUE(Press(std::string(kPage) + "/CancelButton"));
+        ASSERT_TRUE(driver.RunUntil([] { return hushvale::PlayScript::Shown("Panel_Finish"); }, 3.0));
+        EXPECT_FALSE(hushvale::GameMain::Instance()->IsRunningGame()) << "the ghost's death loses the match";
+        break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, GhostRevivalTest,
+                         ::testing::Values(RevivalCase{"Revive", Answer::Revive}, RevivalCase{"Cancel", Answer::Cancel},
+                                           RevivalCase{"Escape", Answer::Escape}),
+                         [](const ::testing::TestParamInfo<RevivalCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace ghost_screens_test
