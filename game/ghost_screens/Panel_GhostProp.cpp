@@ -56,6 +56,7 @@ void Panel_GhostProp::Register(engine::ComponentRegistry& registry) {
 void Panel_GhostProp::OnInitProperty(framework::UIWindowProperty& property) {
     property.windowType = framework::UIWindowType::Normal;
     property.bgMaskMode = framework::UIWindowBgMaskMode::None;
+    property.navigatesByKeys = false;  // the arrows and the stick steer the ghost
 }
 
 void Panel_GhostProp::OnInit() {

@@ -41,6 +41,7 @@ void Panel_GhostSkill::OnInitProperty(framework::UIWindowProperty& property) {
     property.windowType = framework::UIWindowType::Normal;
     property.bgMaskMode = framework::UIWindowBgMaskMode::None;
     property.allowBecomeTopWindow = false;
+    property.navigatesByKeys = false;  // the arrows and the stick steer the ghost
 }
 
 void Panel_GhostSkill::OnInit() {
