@@ -40,6 +40,12 @@ int IntField(const json& entry, const char* field) {
     return value.get<int>();
 }
 
+float FloatField(const json& entry, const char* field) {
+    const json& value = entry.at(field);
+    Require(FitsFloat(value), std::string(field) + " must be a number a float holds");
+    return value.get<float>();
+}
+
 SpriteEntry ReadSprite(const json& entry, float pixelsPerUnit) {
     SpriteEntry read;
     Sprite& sprite = read.sprite;
@@ -49,12 +55,12 @@ SpriteEntry ReadSprite(const json& entry, float pixelsPerUnit) {
     read.page = static_cast<size_t>(page);
     sprite.rect = {IntField(entry, "x"), IntField(entry, "y"), IntField(entry, "w"), IntField(entry, "h")};
     if (const auto pivot = entry.find("pivot"); pivot != entry.end()) {
-        sprite.pivot = {pivot->at("x").get<float>(), pivot->at("y").get<float>()};
+        sprite.pivot = {FloatField(*pivot, "x"), FloatField(*pivot, "y")};
     }
     if (const auto slice = entry.find("slice"); slice != entry.end()) {
         const char* sides[] = {"left", "bottom", "right", "top"};  // the order of Sprite::border
         for (size_t side = 0; side < std::size(sides); ++side)
-            sprite.border[side] = slice->at(sides[side]).get<float>();
+            sprite.border[side] = FloatField(*slice, sides[side]);
     }
     sprite.pixelsPerUnit = pixelsPerUnit;
     return read;
@@ -73,7 +79,7 @@ std::vector<PixelImage> LoadPages(const json& index, const AtlasPageLoader& load
 }
 
 std::vector<SpriteEntry> ReadSprites(const json& index, const std::vector<PixelImage>& pages) {
-    const float pixelsPerUnit = index.at("pixelsPerUnit").get<float>();
+    const float pixelsPerUnit = FloatField(index, "pixelsPerUnit");
     Require(pixelsPerUnit > 0, "pixelsPerUnit must be positive");
     std::vector<SpriteEntry> sprites;
     for (const json& entry : index.at("sprites")) {
@@ -101,7 +107,7 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::Load(const SpriteAtlasDef& def, Render
     std::vector<TextureId> textures;
     try {
         const json index = json::parse(def.indexJson);
-        Require(index.at("version").get<int>() == kIndexVersion,
+        Require(FitsInt(index.at("version")) && index.at("version").get<int>() == kIndexVersion,
                 "index version " + index.at("version").dump() + " is not " + std::to_string(kIndexVersion));
         const std::vector<PixelImage> pages = LoadPages(index, def.loadPage, renderer);
         std::vector<SpriteEntry> entries = ReadSprites(index, pages);

@@ -4,6 +4,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonInt.h"
 #include "engine/resources/FieldBinding.h"
 #include "engine/resources/ResourcePath.h"
 
@@ -23,9 +24,7 @@ Result Fail(std::string& problem, std::string what) {
 }
 
 std::optional<float> FiniteNumber(const Json& value) {
-    if (!value.is_number()) return std::nullopt;
-    const float number = value.get<float>();
-    return std::isfinite(number) ? std::optional<float>(number) : std::nullopt;
+    return FitsFloat(value) ? std::optional<float>(value.get<float>()) : std::nullopt;
 }
 
 // Exactly `count` finite numbers.

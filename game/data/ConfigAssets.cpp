@@ -40,7 +40,7 @@ public:
     void Read(const Json& object, const std::string& path, const char* field, float& out, Need need = Need::Optional) {
         const Json* value = Find(object, path, field, need);
         if (!value) return;
-        if (value->is_number()) {
+        if (engine::FitsFloat(*value)) {
             out = value->get<float>();
         } else {
             Report(need, Join(path, field), "expected a number");
@@ -76,7 +76,7 @@ public:
                 out = *parsed;
                 return;
             }
-        } else if (value->is_number_integer()) {
+        } else if (engine::FitsInt(*value)) {
             out = static_cast<E>(value->get<int>());
             return;
         }
@@ -101,7 +101,7 @@ public:
     }
     void ReadFloats(const Json& object, const std::string& path, const char* field, std::vector<float>& out) {
         ReadList(object, path, field, out, [this](const Json& v, const std::string& p, float& f) {
-            if (v.is_number()) {
+            if (engine::FitsFloat(v)) {
                 f = v.get<float>();
             } else {
                 Problem(p, "expected a number");

@@ -131,7 +131,7 @@ TEST_F(ConfigControllerTest, AnOptionalTableMayBeMissing) {
 TEST_F(ConfigControllerTest, OptionalFieldProblemsNameTheAssetAndTheFieldAndKeepTheRest) {
     m_tables["Config/baseConfig"] = R"({"class":"BaseConfig",
         "__CharactorDatas":[{"ID":3,"uiSprite":5},{"ID":4}],
-        "__PropConfig":[{"sprite":"1铜矿","propType":"铁门","LevelProp":[{"level":1,"priceCoin":"cheap"}]},
+        "__PropConfig":[{"sprite":"1铜矿","propType":"铁门","LevelProp":[{"level":1,"priceCoin":"cheap","attckRange":1e300}]},
                         {"sprite":"1铜矿","propType":"铁门","LevelProp":[{"level":1}]}]})";
     ConfigController& config = Load();
     EXPECT_TRUE(config.FatalError().empty()) << config.FatalError();
@@ -141,6 +141,8 @@ TEST_F(ConfigControllerTest, OptionalFieldProblemsNameTheAssetAndTheFieldAndKeep
     };
     EXPECT_TRUE(has("Config/baseConfig: __CharactorDatas[0].uiSprite: expected a text"));
     EXPECT_TRUE(has("Config/baseConfig: __PropConfig[0].LevelProp[0].priceCoin: expected a whole number"));
+    EXPECT_TRUE(has("Config/baseConfig: __PropConfig[0].LevelProp[0].attckRange: expected a number"))
+        << "a number no float holds";
     EXPECT_TRUE(has("Config/baseConfig props: duplicate key 1铜矿"));
     EXPECT_EQ(config.GetCharactor(4)->ID, 4);
 }
