@@ -168,8 +168,10 @@ struct Window::Impl {
             SDL_SetWindowFullscreen(window, 0);
         SDL_SetWindowSize(window, size.width, size.height);
         RefreshLayout();
-        if (control)
-            control->ReportFullscreen(false);
+        if (!control)
+            return;
+        control->ReportFullscreen(false);
+        control->ReportWindowedSize(WindowedSize());
     }
     void OnResized() {
         RefreshLayout();

@@ -136,9 +136,12 @@ bool SimWorkers::Play(int count, const ReportSink& sink, std::string& error) con
     for (const pid_t pid : workers) waitpid(pid, nullptr, 0);
 
     if (next == count) return true;
-    error = next == failedAt ? failure
-                             : workers.empty() ? "could not start a worker process"
-                                               : "a worker process stopped during match " + std::to_string(next + 1);
+    if (next == failedAt)
+        error = failure;
+    else if (workers.empty())
+        error = "could not start a worker process";
+    else
+        error = "a worker process stopped during match " + std::to_string(next + 1);
     return false;
 }
 

@@ -13,39 +13,16 @@
 #include "engine/platform/AppLifecycle.h"
 #include "engine/platform/InteractiveDriver.h"
 #include "engine/platform/Window.h"
+#include "engine/platform/WindowControl.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderer.h"
+#include "support/ScopedEnv.h"
 
 namespace engine {
 namespace {
 
-// Sets an environment variable (or removes it, for nullopt) and puts it back afterwards.
-class ScopedEnv final {
-public:
-    ScopedEnv(const char* name, std::optional<std::string> value) : m_name(name) {
-        if (const char* old = std::getenv(name))
-            m_old = old;
-        if (value) {
-            setenv(name, value->c_str(), 1);
-        } else {
-            unsetenv(name);
-        }
-    }
-    ~ScopedEnv() {
-        if (m_old) {
-            setenv(m_name, m_old->c_str(), 1);
-        } else {
-            unsetenv(m_name);
-        }
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* m_name;
-    std::optional<std::string> m_old;
-};
+using test::ScopedEnv;
 
 void Push(const SDL_Event& event) {
     SDL_Event copy = event;
@@ -149,6 +126,24 @@ TEST_F(DummyWindowTest, F11TogglesFullscreenAndTellsTheCaller) {
     EXPECT_EQ(m_fullscreenChanges, (std::vector<bool>{true, false}));
     m_input.BeginFrame();
     EXPECT_TRUE(m_input.GetKeyDown(Key::F11));  // the game sees the key too
+}
+
+TEST_F(DummyWindowTest, TheGamesControlResizesTheWindowAndHearsF11AndTheNewSize) {
+    WindowControl control;
+    int changes = 0;
+    const Connection heard = control.OnChanged().Subscribe([&changes] { ++changes; });
+    m_window.Attach(control);
+    EXPECT_EQ(control.windowedSize(), (WindowControl::Size{540, 960}));
+    control.SetWindowedSize({1000, 960});  // a wide window: the canvas keeps its ratio, letterboxed
+    EXPECT_EQ(control.windowedSize(), (WindowControl::Size{1000, 960}));
+    EXPECT_EQ(m_window.renderer().canvasRect(), (RectInt{230, 0, 540, 960}));
+    EXPECT_EQ(Screen::width(), 540);
+    PushKey(SDLK_F11);
+    m_window.PumpEvents();
+    EXPECT_TRUE(control.fullscreen()) << "F11 is reported to the game";
+    control.SetFullscreen(false);
+    EXPECT_FALSE(m_window.isFullscreen());
+    EXPECT_EQ(changes, 3);
 }
 
 TEST_F(DummyWindowTest, LifecycleEventsReachTheGameAndQuitEndsThePump) {
