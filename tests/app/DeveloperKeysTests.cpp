@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -30,6 +29,7 @@
 #include "game/match/GameLoad.h"
 #include "game/match/GameResponse.h"
 #include "game/popups/Panel_Tip.h"
+#include "support/ScopedEnv.h"
 #include "support/TempDirectory.h"
 
 namespace {
@@ -37,22 +37,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr double kBootSeconds = 5.0;
-
-// Sets an environment variable for the test's life, and puts the old value back.
-class ScopedEnvironment final {
-public:
-    ScopedEnvironment(const char* name, const std::optional<std::string>& value) : m_name(name) {
-        if (const char* old = std::getenv(name)) m_old = old;
-        value ? setenv(name, value->c_str(), 1) : unsetenv(name);
-    }
-    ~ScopedEnvironment() { m_old ? setenv(m_name, m_old->c_str(), 1) : unsetenv(m_name); }
-    ScopedEnvironment(const ScopedEnvironment&) = delete;
-    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-
-private:
-    const char* m_name;
-    std::optional<std::string> m_old;
-};
 
 // The game booted over an off-screen renderer with the window's F3 and F12, a home folder of
 // its own, keys pressed through the engine's input.
@@ -85,8 +69,8 @@ protected:
     }
 
     engine::test::TempDirectory m_home;
-    ScopedEnvironment m_homeVariable{"HOME", m_home.Path().string()};
-    ScopedEnvironment m_configVariable{"XDG_CONFIG_HOME", std::nullopt};
+    engine::test::ScopedEnv m_homeVariable{"HOME", m_home.Path().string()};
+    engine::test::ScopedEnv m_configVariable{"XDG_CONFIG_HOME", std::nullopt};
     engine::CapturingLogSink m_log;
     std::unique_ptr<engine::SdlRenderer> m_screen =
         engine::SdlRenderer::Offscreen(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);

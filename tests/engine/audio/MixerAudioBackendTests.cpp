@@ -17,38 +17,19 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "support/ScopedEnv.h"
 #include "tests/engine/audio/AudioTestClips.h"
 
 namespace {
 
 using engine::AudioBackendKind;
 using engine::AudioDevice;
+using engine::test::ScopedEnv;
 
 constexpr double kFrame = 1.0 / 60.0;
 // Generous: the disk driver writes in real time, and CI machines can be slow.
 constexpr auto kPatience = std::chrono::seconds(20);
 constexpr int kSettleFrames = 30;
-
-// Sets an environment variable for one test and puts the old value back.
-class ScopedEnv final {
-public:
-    ScopedEnv(const char* name, const std::string& value) : m_name(name) {
-        if (const char* old = getenv(name))
-            m_old = old;
-        setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnv() {
-        if (m_old) {
-            setenv(m_name, m_old->c_str(), 1);
-        } else {
-            unsetenv(m_name);
-        }
-    }
-
-private:
-    const char* m_name;
-    std::optional<std::string> m_old;
-};
 
 std::vector<uint8_t> ReadAll(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
