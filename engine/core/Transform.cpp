@@ -17,6 +17,7 @@ const Matrix4x4& Transform::localToWorldMatrix() const {
         const Matrix4x4 local = Matrix4x4::TRS(m_localPosition, m_localEuler, m_localScale);
         m_localToWorld = m_parent ? m_parent->localToWorldMatrix() * local : local;
         m_worldStale = false;
+        ++m_worldRevision;
     }
     return m_localToWorld;
 }

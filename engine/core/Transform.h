@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -41,6 +42,12 @@ public:
     void SetUp(Vector3 direction);
 
     const Matrix4x4& localToWorldMatrix() const;
+    // Rises each time the world matrix is rebuilt, so a reader can tell from a number
+    // whether this transform or a parent may have moved since it last looked.
+    uint64_t worldRevision() const {
+        localToWorldMatrix();
+        return m_worldRevision;
+    }
     Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
     Vector3 TransformPoint(Vector3 local) const { return localToWorldMatrix().MultiplyPoint(local); }
     Vector3 InverseTransformPoint(Vector3 world) const { return worldToLocalMatrix().MultiplyPoint(world); }
@@ -81,6 +88,7 @@ private:
     std::vector<Transform*> m_children;
     mutable Matrix4x4 m_localToWorld;
     mutable bool m_worldStale = true;
+    mutable uint64_t m_worldRevision = 0;
 };
 
 }  // namespace engine

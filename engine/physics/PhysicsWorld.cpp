@@ -50,6 +50,8 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
       m_world(std::make_unique<b2World>(b2Vec2_zero)),
       m_dispatcher(std::make_unique<TriggerDispatcher>()) {
     m_world->SetContactFilter(m_contactRules.get());
+    // Bodies are moved by velocity or placed, never pushed: there are no forces to clear.
+    m_world->SetAutoClearForces(false);
     m_stepHook = engine.AddPhaseHook(FramePhase::PhysicsStep, [this] { Step(); });
     m_dispatchHook = engine.AddPhaseHook(FramePhase::AfterPhysicsStep, [this] { DispatchTriggers(); });
 }
@@ -65,6 +67,7 @@ void PhysicsWorld::Step() {
     const float solvedTime = m_rigidbodies.empty() ? 0.0f : dt;
     m_world->Step(solvedTime, kVelocityIterations, kPositionIterations);
     for (const auto& rigidbody : m_rigidbodies) rigidbody->AfterStep();
+    for (const auto& collider : m_colliders) collider->Rest();
 }
 
 void PhysicsWorld::SyncTransforms() {
@@ -76,7 +79,7 @@ void PhysicsWorld::SyncColliders() {
     const bool matrixChanged = m_layers.revision() != m_filteredRevision;
     m_filteredRevision = m_layers.revision();
     for (const auto& collider : m_colliders) {
-        collider->Sync();
+        collider->Follow();
         if (matrixChanged)
             collider->Refilter();
     }

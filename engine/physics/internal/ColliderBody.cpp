@@ -154,7 +154,22 @@ void ColliderBody::PlaceBody() {
     m_body->SetTransform(ToB2(pose.position), pose.angle);
 }
 
+void ColliderBody::Follow() {
+    // A rigidbody's collider sits on a body the solver moves, so it is always placed.
+    if (m_rigidbody || m_collider.transform().worldRevision() != m_syncedRevision) {
+        Sync();
+    } else if (layer() != m_filteredLayer) {
+        Refilter();
+    }
+}
+
+void ColliderBody::Rest() {
+    if (!m_rigidbody && isTrigger())
+        m_body->SetAwake(false);
+}
+
 void ColliderBody::Sync() {
+    m_syncedRevision = m_collider.transform().worldRevision();
     const Pose2D pose = Pose2D::Of(m_collider.transform());
     const bool moved = !m_rigidbody && pose != m_pose;
     m_pose = pose;

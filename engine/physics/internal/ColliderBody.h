@@ -40,6 +40,11 @@ public:
 
     // Follows the transform: position, rotation, scale and shape, and the object's layer.
     void Sync();
+    // Sync at a step: a transform that neither it nor a parent changed since is not read.
+    void Follow();
+    // A trigger area of its own sleeps after each step: Box2D then leaves its contacts as
+    // they are until it is moved or something changes beside it, which wakes it.
+    void Rest();
     // Has Box2D ask the contact rules again about this collider's pairs.
     void Refilter();
     Bounds2D Bounds() const;
@@ -64,6 +69,7 @@ private:
     Pose2D m_pose;            // the object's world pose at the last sync
     ColliderShape m_shape;    // in the body's frame, at the last sync
     int m_filteredLayer = 0;  // the layer its contacts were last filtered with
+    uint64_t m_syncedRevision = 0;  // the transform's world revision at the last sync
 };
 
 }  // namespace engine

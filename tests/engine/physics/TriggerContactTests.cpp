@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ constexpr Vector2 kOrigin{0.0f, 0.0f};
 constexpr Vector2 kFarAway{10.0f, 0.0f};
 constexpr Vector2 kOverlapping{1.5f, 0.0f};  // two unit circles overlap here
 constexpr float kRowSpacing = 10.0f;         // units between independent pairs
+constexpr int kLonelyLayer = 9;              // meets nothing once a test says so
 
 class TriggerContactTest : public test::PhysicsTest {};
 
@@ -127,6 +129,58 @@ TEST_F(TriggerContactTest, AnAreaLongAtRestStillSeesStaticCollidersChangeAroundI
     StepPhysics();
     EXPECT_EQ(m_log.Count(TriggerKind::Exit, "Room", "Prop"), 2);
 }
+
+// Areas at rest sleep between steps and their transforms are not read again until they
+// change; each way of changing a resting area, or its parent, must still be seen.
+struct RestingChange {
+    const char* name;
+    std::function<void(GameObject& area, GameObject& parent, PhysicsWorld& world)> apply;
+};
+
+class RestingAreaTest : public test::PhysicsTest, public ::testing::WithParamInterface<RestingChange> {};
+
+TEST_P(RestingAreaTest, AChangeAfterALongRestEndsTheContact) {
+    constexpr int kRestSteps = 60;
+    GameObject& parent = Spawn("Parent", kOrigin);
+    GameObject& guest = SpawnArea("Guest", kOrigin);
+    guest.transform().SetParent(&parent.transform());
+    SpawnArea("Host", kOverlapping);
+    m_world.layers().SetCollision(kLonelyLayer, 0, false);
+    StepPhysics(kRestSteps);
+    ASSERT_EQ(m_log.Count(TriggerKind::Enter, "Host", "Guest"), 1);
+
+    GetParam().apply(guest, parent, m_world);
+    StepPhysics();
+    EXPECT_EQ(m_log.Count(TriggerKind::Exit, "Host", "Guest"), 1);
+    EXPECT_EQ(m_log.Count(TriggerKind::Stay, "Host", "Guest"), kRestSteps);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, RestingAreaTest,
+    ::testing::Values(
+        RestingChange{"ItsParentMoves",
+                      [](GameObject&, GameObject& parent, PhysicsWorld&) { parent.transform().SetPosition({kFarAway.x, kFarAway.y, 0.0f}); }},
+        RestingChange{"ItsParentShrinks",
+                      [](GameObject&, GameObject& parent, PhysicsWorld&) {
+                          parent.transform().SetLocalScale({0.1f, 0.1f, 1.0f});
+                      }},
+        RestingChange{"ItLeavesItsParentForAFarOne",
+                      [](GameObject& area, GameObject&, PhysicsWorld&) {
+                          GameObject& far = area.scene().CreateGameObject("Far");
+                          far.transform().SetPosition({kFarAway.x, kFarAway.y, 0.0f});
+                          area.transform().SetParent(&far.transform(), /*worldPositionStays=*/false);
+                      }},
+        RestingChange{"ItTakesALayerThatMeetsNothing",
+                      [](GameObject& area, GameObject&, PhysicsWorld&) { area.SetLayer(kLonelyLayer); }},
+        RestingChange{"TheLayerMatrixChanges",
+                      [](GameObject&, GameObject&, PhysicsWorld& world) {
+                          world.layers().SetCollision(0, 0, false);
+                      }},
+        RestingChange{"ItsCircleShrinks",
+                      [](GameObject& area, GameObject&, PhysicsWorld&) {
+                          area.GetComponent<CircleCollider2D>()->SetRadius(0.1f);
+                      }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TriggerContactTest, ReachesEveryActiveAndEnabledComponentOfBothObjects) {
     GameObject& room = SpawnArea("Room", kOrigin);
