@@ -35,6 +35,7 @@ void ObjectRegistry::Release(ObjectId id) {
     // Skip 0 on wrap-around: it means null.
     if (++slot.generation == 0) slot.generation = 1;
     FreeSlots().push_back(id.index);
+    ++s_releaseCount;
 }
 
 Object* ObjectRegistry::Resolve(ObjectId id) {

@@ -19,6 +19,9 @@ public:
     static void Release(ObjectId id);
     static Object* Resolve(ObjectId id);
     static size_t LiveCount();
+    // How many objects were ever released: while it stands still, every id that
+    // resolved still does.
+    static uint64_t ReleaseCount() { return s_releaseCount; }
 
 private:
     struct Slot {
@@ -27,6 +30,7 @@ private:
     };
     static std::vector<Slot>& Slots();
     static std::vector<uint32_t>& FreeSlots();
+    static inline uint64_t s_releaseCount = 0;
 };
 
 }  // namespace engine

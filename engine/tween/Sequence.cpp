@@ -69,8 +69,8 @@ Sequence& Sequence::InsertCallback(float atSeconds, std::function<void()> callba
 }
 
 Sequence& Sequence::SetTarget(const Object& target) {
-    if (TweenRecord* record = Record())
-        record->target = target.Id();
+    if (TweenManager* manager = Manager())
+        manager->SetTarget(Id(), target.Id());
     return *this;
 }
 

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/ObjectRegistry.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenHandle.h"
 
@@ -24,6 +26,7 @@ TweenHandle TweenManager::CreateTweener(TweenerDef def) {
     record.kind = TweenKind::Tweener;
     record.createdInUpdate = m_updateCount;
     record.target = def.target;
+    m_newTargets = true;
     record.timing.duration = std::max(def.durationSeconds, 0.0f);
     record.accessor = std::move(def.accessor);
     record.givenValue = def.endValue;
@@ -38,6 +41,13 @@ Sequence TweenManager::CreateSequence() {
     record.createdInUpdate = m_updateCount;
     record.timing.ease = Ease::Linear;
     return Sequence(*this, id);
+}
+
+void TweenManager::SetTarget(TweenId id, ObjectId target) {
+    if (TweenRecord* record = m_pool.Find(id)) {
+        record->target = target;
+        m_newTargets = true;
+    }
 }
 
 int TweenManager::KillTweensOf(ObjectId target, bool complete) {
@@ -62,18 +72,27 @@ void TweenManager::Update() {
     ++m_updateCount;
     const float scaledDelta = m_engine.time().deltaTime();
     const float unscaledDelta = m_engine.time().unscaledDeltaTime();
+    const bool newTargets = std::exchange(m_newTargets, false);
+    const uint64_t releasesAtStart = ObjectRegistry::ReleaseCount();
     const uint32_t slotCount = m_pool.SlotCount();
     for (uint32_t index = 0; index < slotCount; ++index) {
         const TweenRecord& record = m_pool.At(index);
         if (!record.inUse || !record.IsTopLevel() || record.createdInUpdate == m_updateCount)
             continue;
         const TweenId id = m_pool.IdAt(index);
-        if (m_player.IsTargetLost(id)) {
+        if (MayHaveLostTargets(newTargets) && m_player.IsTargetLost(id)) {
             m_player.Drop(id);
         } else if (record.playing && !record.complete) {
             m_player.Advance(id, record.unscaledTime ? unscaledDelta : scaledDelta);
         }
     }
+    // Every tween was looked at without an object going meanwhile: all targets stand.
+    if (ObjectRegistry::ReleaseCount() == releasesAtStart)
+        m_targetsAliveAtRelease = releasesAtStart;
+}
+
+bool TweenManager::MayHaveLostTargets(bool newTargets) const {
+    return newTargets || ObjectRegistry::ReleaseCount() != m_targetsAliveAtRelease;
 }
 
 void TweenManager::SetPlaying(TweenId id, bool playing) {

@@ -38,6 +38,8 @@ public:
     // Answers how many were killed.
     int KillTweensOf(ObjectId target, bool complete = false);
     size_t ActiveCount() const { return m_pool.LiveCount(); }
+    // Binds a live tween to `target`: it is dropped once the target is gone.
+    void SetTarget(TweenId id, ObjectId target);
 
     void Update();
 
@@ -56,11 +58,16 @@ public:
 
 private:
     TweenRecord* FindTopLevel(TweenId id, std::string_view operation);
+    // Whether a tween's target may have gone since every target was last seen alive.
+    bool MayHaveLostTargets(bool newTargets) const;
 
     Engine& m_engine;
     TweenPool m_pool;
     TweenPlayer m_player{m_pool};
     uint64_t m_updateCount = 0;
+    // Targets are looked up only after an object went or a tween took a target.
+    bool m_newTargets = false;
+    uint64_t m_targetsAliveAtRelease = 0;  // the registry's release count when last all were found
     Connection m_phaseHook;
 };
 

@@ -107,6 +107,30 @@ TEST_F(ControlTest, DestroyedTargetsDropTheirTweensWithoutAnyCallback) {
     EXPECT_EQ(manager().ActiveCount(), 0u);
 }
 
+// Targets are looked up only after some object went, so tweens that write nothing (paused,
+// or completed and kept) must still go with a target destroyed after many quiet frames.
+TEST_F(ControlTest, TweensThatWriteNothingStillGoWithTheirTarget) {
+    GameObject& kept = m_engine.scene().CreateGameObject("kept");
+    GameObject& paused = m_engine.scene().CreateGameObject("paused");
+    TweenHandle keptTween = Tween::MoveX(kept.transform(), 4.0f, kFrame).SetAutoKill(false);
+    TweenHandle pausedTween = Tween::MoveX(paused.transform(), 4.0f, 1.0f);
+    TweenHandle bystander = Tween::MoveX(transform(), 4.0f, 10.0f);
+    Play(0.25);
+    pausedTween.Pause();
+    Play(1.0);
+    ASSERT_TRUE(keptTween.IsComplete());
+
+    m_engine.scene().Destroy(kept);
+    Play(1.0);
+    EXPECT_FALSE(keptTween.IsActive());
+    EXPECT_TRUE(pausedTween.IsActive());
+
+    m_engine.scene().Destroy(paused);
+    Play(1.0);
+    EXPECT_FALSE(pausedTween.IsActive());
+    EXPECT_TRUE(bystander.IsPlaying());
+}
+
 TEST_F(ControlTest, TargetDestroyedInsideACallbackIsNeverWrittenAfter) {
     auto widget = std::make_unique<Widget>();
     int writes = 0;
