@@ -57,10 +57,12 @@ protected:
     virtual void OnDestroy() {}
 
 public:
-    // Trigger contacts, dispatched by the physics module after its step.
+    // Trigger contacts, dispatched by the physics module after its step. The stay, sent
+    // every step, marks itself unused like the per-frame hooks and is sent no more.
     virtual void OnTriggerEnter2D(Collider2D&) {}
-    virtual void OnTriggerStay2D(Collider2D&) {}
+    virtual void OnTriggerStay2D(Collider2D&) { m_ignoresTriggerStays = true; }
     virtual void OnTriggerExit2D(Collider2D&) {}
+    bool ignoresTriggerStays() const { return m_ignoresTriggerStays; }
 
 private:
     friend class GameObject;
@@ -80,6 +82,7 @@ private:
     bool m_enableNotified = false;  // OnEnable ran and OnDisable has not yet
     bool m_beingDestroyed = false;  // OnDestroy is running
     unsigned char m_unusedHooks = 0;  // a bit per FrameHook
+    bool m_ignoresTriggerStays = false;
     uint64_t m_creationIndex = 0;     // in its scene, from 0
 };
 

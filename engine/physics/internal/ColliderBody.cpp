@@ -164,7 +164,7 @@ void ColliderBody::Follow() {
 }
 
 void ColliderBody::Rest() {
-    if (!m_rigidbody && isTrigger())
+    if (!m_rigidbody && isTrigger() && m_body->IsAwake())
         m_body->SetAwake(false);
 }
 
