@@ -23,6 +23,7 @@ GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
     auto owned = std::make_unique<GameObject>(*this, std::move(name));
     GameObject& object = *owned;
     m_objects.push_back(std::move(owned));
+    HierarchyChanged();
     if (parent && !parent->gameObject().IsDestroyed()) {
         object.m_transform.m_parent = parent;
         parent->m_children.push_back(&object.m_transform);
@@ -35,11 +36,13 @@ GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
 
 void Scene::OnComponentAttached(Component& component) {
     component.m_creationIndex = m_nextCreationIndex++;
+    HierarchyChanged();
     if (component.gameObject().activeInHierarchy()) Activate(component);
 }
 
 void Scene::OnParentChanged(GameObject& object) {
     const Transform* parent = object.transform().parent();
+    HierarchyChanged();
     if (!parent) m_roots.push_back(&object);
     RefreshActive(object, parent ? parent->gameObject().activeInHierarchy() : true);
 }
@@ -52,6 +55,7 @@ int Scene::RootIndex(const GameObject& object) const {
 }
 
 void Scene::SetRootIndex(GameObject& object, int index) {
+    HierarchyChanged();
     std::erase(m_roots, &object);
     const int clamped = std::clamp(index, 0, static_cast<int>(m_roots.size()));
     m_roots.insert(m_roots.begin() + clamped, &object);
@@ -231,6 +235,7 @@ void Scene::RunLateUpdate() { RunPerFrame(&Component::LateUpdate, Component::Fra
 
 void Scene::FlushDestroyed() {
     if (!m_hasDestroyedObjects && m_destroyedComponents.empty()) return;
+    HierarchyChanged();
     for (std::vector<Component*>& users : m_hookUsers) std::erase_if(users, [](Component* c) { return c->IsDestroyed(); });
     std::erase_if(m_pendingStart, [](Component* c) { return c->IsDestroyed(); });
     for (Component* component : m_destroyedComponents) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -66,6 +67,10 @@ public:
     // True while the scene destroys everything at the end of a run.
     bool IsTearingDown() const { return m_tearingDown; }
     size_t ObjectCount() const { return m_objects.size(); }
+    // Rises whenever an object or a component is added or freed, or an object changes its
+    // parent or its place among its siblings: what was gathered from the hierarchy is stale.
+    // Activation and enabling leave it alone.
+    uint64_t hierarchyRevision() const { return m_hierarchyRevision; }
 
     // Frame phases, called by the engine.
     void RunPendingStarts();
@@ -90,6 +95,7 @@ private:
     void DestroyComponent(Component& component);
     void StopRoutinesOf(GameObject& object);
     void RemoveRoot(GameObject& object);
+    void HierarchyChanged() { ++m_hierarchyRevision; }
     int RootIndex(const GameObject& object) const;
     void SetRootIndex(GameObject& object, int index);
     void VisitHierarchy(const std::function<bool(GameObject&)>& visit, bool includeInactive) const;
@@ -110,6 +116,7 @@ private:
     std::vector<Component*> m_destroyedComponents;
     bool m_hasDestroyedObjects = false;
     bool m_tearingDown = false;
+    uint64_t m_hierarchyRevision = 0;
 };
 
 }  // namespace engine

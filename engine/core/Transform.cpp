@@ -132,6 +132,7 @@ void Transform::SetSiblingIndex(int index) {
     std::erase(siblings, this);
     const int clamped = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + clamped, this);
+    m_owner.scene().HierarchyChanged();
 }
 
 Transform* Transform::FindChild(std::string_view name) const {

@@ -29,6 +29,30 @@ bool OverlapsOutput(const QuadDraw& quad, Vector2 outputSize) {
     return maxX > 0.0f && minX < outputSize.x && maxY > 0.0f && minY < outputSize.y;
 }
 
+bool Groups(const SortingGroup* group) {
+    return group && group->isActiveAndEnabled();
+}
+
+// A test on the quad's bounding circle, cheaper than placing its corners: false only for a
+// sprite that surely lies outside the output, so what is drawn is unchanged.
+bool MayReachOutput(const SpriteQuad& local, const Matrix4x4& localToWorld, const CameraProjection& projection) {
+    constexpr float kMarginPixels = 1.0f;  // rounding
+    Vector2 center = Vector2::Zero();
+    for (const Vector2& corner : local.corners) center = center + corner;
+    center = center / static_cast<float>(kCornerCount);
+    float radius = 0.0f;
+    for (const Vector2& corner : local.corners) radius = std::max(radius, (corner - center).Length());
+    // The largest stretch of the plane's part of the matrix is at most its Frobenius norm.
+    const float stretch = std::sqrt(localToWorld.At(0, 0) * localToWorld.At(0, 0) +
+                                    localToWorld.At(0, 1) * localToWorld.At(0, 1) +
+                                    localToWorld.At(1, 0) * localToWorld.At(1, 0) +
+                                    localToWorld.At(1, 1) * localToWorld.At(1, 1));
+    const Vector2 output = projection.WorldToOutput(localToWorld.MultiplyPoint(Vector3(center)).xy());
+    const float reach = radius * stretch * projection.pixelsPerUnit + kMarginPixels;
+    return output.x + reach > 0.0f && output.x - reach < projection.screenSize.x && output.y + reach > 0.0f &&
+           output.y - reach < projection.screenSize.y;
+}
+
 }  // namespace
 
 RenderSystem::RenderSystem(Engine& engine, Renderer& renderer, const RenderSystemDef& def)
@@ -57,10 +81,12 @@ Connection RenderSystem::AddOverlayPass(int order, OverlayPass pass) {
 }
 
 void RenderSystem::RenderFrame() {
-    CollectWorld();
+    m_drawables.Refresh(m_engine.scene());
+    m_camera = m_drawables.MainCamera();
     m_renderer.BeginFrame(m_camera ? m_camera->backgroundColor() : m_def.clearColor);
     if (m_camera) {
         const CameraProjection projection = m_camera->Projection(m_renderer.OutputSize());
+        CollectWorld(projection);
         RasterizeTexts(projection);
         DrawWorld(projection);
     }
@@ -68,47 +94,47 @@ void RenderSystem::RenderFrame() {
     m_renderer.EndFrame();
 }
 
-void RenderSystem::CollectWorld() {
+void RenderSystem::CollectWorld(const CameraProjection& projection) {
     m_order.Clear();
     m_quads.clear();
     m_texts.clear();
-    m_camera = nullptr;
-    for (const GameObject* root : m_engine.scene().roots()) Collect(root->transform());
-}
-
-void RenderSystem::Collect(const Transform& transform) {
-    const GameObject& object = transform.gameObject();
-    if (!object.activeInHierarchy())
-        return;
-    const Matrix4x4& localToWorld = transform.localToWorldMatrix();
-    const SortingGroup* group = object.GetComponent<SortingGroup>();
-    const bool grouped = group && group->isActiveAndEnabled();
-    if (grouped)
-        m_order.BeginGroup(group->sortingOrder());
-    CollectComponents(object, localToWorld);
-    for (const Transform* child : transform.children()) Collect(*child);
-    if (grouped)
-        m_order.EndGroup();
-}
-
-void RenderSystem::CollectComponents(const GameObject& object, const Matrix4x4& localToWorld) {
-    for (const auto& component : object.components()) {
-        if (!component->isActiveAndEnabled())
-            continue;
-        if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(component.get())) {
-            AddSprite(*sprite, localToWorld);
-        } else if (const auto* text = dynamic_cast<const TextRenderer*>(component.get())) {
-            AddText(*text, localToWorld);
-        } else if (const auto* camera = dynamic_cast<const Camera*>(component.get()); camera && !m_camera) {
-            m_camera = camera;
+    using Kind = DrawableIndex::Kind;
+    const std::vector<DrawableIndex::Entry>& entries = m_drawables.entries();
+    for (size_t i = 0; i < entries.size();) {
+        const DrawableIndex::Entry& entry = entries[i];
+        switch (entry.kind) {
+        case Kind::Object:
+            if (!entry.object->activeInHierarchy()) {
+                i = entry.end;
+                continue;
+            }
+            if (Groups(entry.group))
+                m_order.BeginGroup(entry.group->sortingOrder());
+            break;
+        case Kind::GroupEnd:
+            if (Groups(entry.group))
+                m_order.EndGroup();
+            break;
+        case Kind::Sprite:
+            AddSprite(static_cast<const SpriteRenderer&>(*entry.component), projection);
+            break;
+        case Kind::Text:
+            AddText(static_cast<const TextRenderer&>(*entry.component));
+            break;
+        case Kind::Camera:
+            break;
         }
+        ++i;
     }
 }
 
-void RenderSystem::AddSprite(const SpriteRenderer& renderer, const Matrix4x4& localToWorld) {
-    if (!renderer.IsVisible())
+void RenderSystem::AddSprite(const SpriteRenderer& renderer, const CameraProjection& projection) {
+    if (!renderer.isActiveAndEnabled() || !renderer.IsVisible())
         return;
     const SpriteQuad local = renderer.LocalQuad();
+    const Matrix4x4& localToWorld = renderer.transform().localToWorldMatrix();
+    if (!MayReachOutput(local, localToWorld, projection))
+        return;
     QuadDraw quad;
     quad.texture = renderer.sprite()->texture;
     quad.color = renderer.color();
@@ -120,13 +146,13 @@ void RenderSystem::AddSprite(const SpriteRenderer& renderer, const Matrix4x4& lo
     m_quads.push_back(quad);
 }
 
-void RenderSystem::AddText(const TextRenderer& text, const Matrix4x4& localToWorld) {
-    if (!m_textRasterizer || !text.IsVisible())
+void RenderSystem::AddText(const TextRenderer& text) {
+    if (!m_textRasterizer || !text.isActiveAndEnabled() || !text.IsVisible())
         return;
     const auto quad = static_cast<uint32_t>(m_quads.size());
     m_order.AddItem(text.sortingOrder(), quad);
     m_quads.emplace_back();
-    m_texts.push_back({&text, localToWorld, quad});
+    m_texts.push_back({&text, text.transform().localToWorldMatrix(), quad});
 }
 
 // At the camera's scale, not the object's, so a text that grows or shrinks (a tween) keeps

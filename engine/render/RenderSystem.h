@@ -10,6 +10,7 @@
 #include "engine/core/EngineService.h"
 #include "engine/core/Matrix4x4.h"
 #include "engine/render/DrawOrderTree.h"
+#include "engine/render/DrawableIndex.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -34,7 +35,8 @@ struct RenderSystemDef {
 // Draws the scene once per frame in the Render phase: the world through the main camera
 // (the first active one in hierarchy order), then the overlay passes in their order, then
 // presents. World order: sorting groups as nested units, then sortingOrder, then hierarchy
-// order. Sprites wholly outside the view are not sent to the renderer.
+// order. Only active objects that hold or lead to a renderer are walked (DrawableIndex), and
+// a sprite that cannot reach the view is dropped before it is placed and sorted.
 // The renderer must outlive the engine's frames; the system never touches it on teardown.
 class RenderSystem final : public EngineService {
 public:
@@ -69,11 +71,9 @@ private:
         uint32_t quad;
     };
 
-    void CollectWorld();
-    void Collect(const Transform& transform);
-    void CollectComponents(const GameObject& object, const Matrix4x4& localToWorld);
-    void AddSprite(const SpriteRenderer& sprite, const Matrix4x4& localToWorld);
-    void AddText(const TextRenderer& text, const Matrix4x4& localToWorld);
+    void CollectWorld(const CameraProjection& projection);
+    void AddSprite(const SpriteRenderer& sprite, const CameraProjection& projection);
+    void AddText(const TextRenderer& text);
     void RasterizeTexts(const CameraProjection& projection);
     void DrawWorld(const CameraProjection& projection);
     void RunOverlays();
@@ -81,6 +81,7 @@ private:
     Engine& m_engine;
     Renderer& m_renderer;
     RenderSystemDef m_def;
+    DrawableIndex m_drawables;
     DrawOrderTree m_order;
     std::vector<QuadDraw> m_quads;  // world corners until drawn; reused between frames
     std::vector<uint32_t> m_drawOrder;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "RenderTestScene.h"
 #include "engine/core/Scene.h"
 #include "engine/render/SortingGroup.h"
@@ -67,6 +71,80 @@ TEST_F(RenderOrderTest, OnlyActiveEnabledVisibleSpritesDraw) {
 
     EXPECT_EQ(DrawFrame(), (Names{"shown"}));
 }
+
+// The frame walks an index of the hierarchy gathered once; each kind of change after a frame
+// has been drawn must reach the next one.
+class RenderHierarchyChangeTest;
+
+struct HierarchyChange {
+    const char* name;
+    std::function<void(RenderHierarchyChangeTest& test, GameObject& group, SpriteRenderer& loose)> apply;
+    std::vector<std::string> drawn;
+};
+
+class RenderHierarchyChangeTest : public RenderSceneTest, public ::testing::WithParamInterface<HierarchyChange> {
+public:
+    using RenderSceneTest::AddSprite;
+    using RenderSceneTest::DrawFrame;
+    using RenderSceneTest::MakeSprite;
+    using RenderSceneTest::m_engine;
+};
+
+TEST_P(RenderHierarchyChangeTest, TheNextFrameDrawsTheChangedScene) {
+    GameObject& group = AddGroup("G", 10);
+    AddSprite("member0", 0, &group.transform());
+    SpriteRenderer& loose = AddSprite("loose5", 5);
+    ASSERT_EQ(DrawFrame(), (Names{"loose5", "member0"}));
+
+    GetParam().apply(*this, group, loose);
+    EXPECT_EQ(DrawFrame(), GetParam().drawn);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, RenderHierarchyChangeTest,
+    ::testing::Values(
+        HierarchyChange{"ASpriteJoinsTheGroup",
+                        [](RenderHierarchyChangeTest&, GameObject& group, SpriteRenderer& loose) {
+                            loose.transform().SetParent(&group.transform());
+                        },
+                        {"member0", "loose5"}},
+        HierarchyChange{"ANewObjectDrawsAtOnce",
+                        [](RenderHierarchyChangeTest& test, GameObject&, SpriteRenderer&) {
+                            test.AddSprite("new1", 1);
+                        },
+                        {"new1", "loose5", "member0"}},
+        HierarchyChange{"AnObjectWithoutRenderersTakesOne",
+                        [](RenderHierarchyChangeTest& test, GameObject&, SpriteRenderer&) {
+                            GameObject& bare = test.m_engine.scene().CreateGameObject("bare");
+                            test.DrawFrame();
+                            auto* sprite = bare.AddComponent<SpriteRenderer>();
+                            sprite->SetSprite(test.MakeSprite("late20"));
+                            sprite->SetSortingOrder(20);
+                        },
+                        {"loose5", "member0", "late20"}},
+        HierarchyChange{"TheGroupGoes",
+                        [](RenderHierarchyChangeTest& test, GameObject& group, SpriteRenderer& loose) {
+                            loose.transform().SetParent(&group.transform());
+                            test.m_engine.scene().Destroy(group);
+                        },
+                        {}},
+        HierarchyChange{"TheGroupsSortingGroupGoes",
+                        [](RenderHierarchyChangeTest& test, GameObject& group, SpriteRenderer&) {
+                            test.m_engine.scene().Destroy(*group.GetComponent<SortingGroup>());
+                        },
+                        {"member0", "loose5"}},
+        HierarchyChange{"ALooseObjectBecomesAGroup",
+                        [](RenderHierarchyChangeTest&, GameObject&, SpriteRenderer& loose) {
+                            loose.gameObject().AddComponent<SortingGroup>()->SetSortingOrder(20);
+                        },
+                        {"member0", "loose5"}},
+        HierarchyChange{"ARootMovesFirst",
+                        [](RenderHierarchyChangeTest&, GameObject& group, SpriteRenderer& loose) {
+                            group.GetComponent<SortingGroup>()->SetSortingOrder(5);
+                            loose.transform().SetAsFirstSibling();
+                        },
+                        {"loose5", "member0"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 using RenderGeometryTest = RenderSceneTest;
 
@@ -154,6 +232,28 @@ TEST_F(RenderGeometryTest, SpritesWhollyOutsideTheViewAreCulled) {
         sprite.transform().SetPosition(Vector3(c.position));
         EXPECT_EQ(DrawFrame().size(), c.drawn ? 1u : 0u) << c.position.x << ", " << c.position.y;
     }
+    // The cull is conservative: a turned or stretched sprite whose centre is far out still draws.
+    struct Shape {
+        Vector2 position;
+        Vector3 euler;
+        Vector3 scale;
+        bool drawn;
+    };
+    const Shape shapes[] = {
+        {{4.0f, 0}, {0, 0, 0}, {4, 1, 1}, true},    // reaches in to x = 2
+        {{4.5f, 0}, {0, 0, 90}, {1, 4, 1}, true},   // turned: its length lies along x
+        {{4.5f, 0}, {0, 0, 0}, {1, 4, 1}, false},   // its length along y misses
+        {{0, 6.7f}, {0, 0, 45}, {1, 4, 1}, false},  // a diagonal whose corner stops above the top
+    };
+    for (const Shape& shape : shapes) {
+        sprite.transform().SetPosition(Vector3(shape.position));
+        sprite.transform().SetLocalEulerAngles(shape.euler);
+        sprite.transform().SetLocalScale(shape.scale);
+        EXPECT_EQ(DrawFrame().size(), shape.drawn ? 1u : 0u)
+            << shape.position.x << ", " << shape.position.y << " turned " << shape.euler.z;
+    }
+    sprite.transform().SetLocalEulerAngles({0, 0, 0});
+    sprite.transform().SetLocalScale({1, 1, 1});
     // Moving the camera brings a culled sprite back.
     sprite.transform().SetPosition({10, 0, 0});
     m_camera->transform().SetPosition({10, 0, 0});
