@@ -16,6 +16,7 @@
 #include "game/popups/Panel_CommentTip.h"
 #include "game/popups/PopupButton.h"
 #include "game/popups/StarItem.h"
+#include "game/services/EventMgr.h"
 
 namespace hushvale {
 
@@ -99,6 +100,7 @@ void Panel_Comment::OnRateBtnClick() {
         save->SetCommentStartCount(_starCount);
         save->Save();
     }
+    EventMgr::SendStandard_Rated(_starCount);
     if (_starCount < static_cast<int>(_starItems.size())) {
         Hide();
         if (framework::UIManager* ui = framework::UIManager::Instance()) ui->ShowWindow<Panel_CommentTip>();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "MenuTest.h"
+#include "RecordingAnalytics.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/ui/Button.h"
@@ -32,6 +33,7 @@ protected:
             m_opened.emplace_back(url);
             return m_systemOpens;
         });
+        events.UseNow();
     }
     ~RatingTest() override { engine::UrlOpener::SetHandler({}); }
 
@@ -54,6 +56,7 @@ protected:
 
     std::vector<std::string> m_opened;
     bool m_systemOpens = true;
+    services_test::RecordedEvents events;
 };
 
 struct RateCase {
@@ -79,6 +82,9 @@ TEST_P(RateTest, FullMarksGoToTheGamesPageAndFewerToTheFeedbackWindow) {
     Seconds(1.0);
     EXPECT_FALSE(Shown<Panel_Comment>());
     EXPECT_EQ(save().CommentStartCount, GetParam().stars);
+    const auto rated = events.Named("Rated", services_test::RecordedEvents::kAppEvents);
+    ASSERT_EQ(rated.size(), 1u);
+    EXPECT_EQ(rated[0].Text("star"), std::to_string(GetParam().stars));
     EXPECT_EQ(Shown<Panel_CommentTip>(), GetParam().feedback);
     EXPECT_EQ(m_opened, GetParam().feedback ? std::vector<std::string>{}
                                             : std::vector<std::string>{"https://hushvale.games/"});
@@ -98,6 +104,7 @@ TEST_F(RatingTest, TheLastStarChosenIsTheRatingAndAReopenedPromptStartsUnlit) {
     Seconds(1.0);
     EXPECT_FALSE(Shown<Panel_Comment>());
     EXPECT_EQ(save().CommentStartCount, 0) << "closed without a rating";
+    EXPECT_EQ(events.Count("Rated", services_test::RecordedEvents::kAppEvents), 0u);
 
     ui().ShowWindow<Panel_Comment>();
     Seconds(1.0);
