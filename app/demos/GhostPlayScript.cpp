@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "framework/windows/UIManager.h"
 #include "game/data/GameData.h"
 #include "game/data/GameSaveController.h"
 #include "game/ghost_screens/Panel_GhostProp.h"
@@ -18,7 +19,6 @@
 #include "game/world/LevelInfo.h"
 #include "game/world/RoomController.h"
 #include "game/world/RoomPropsObj.h"
-#include "framework/windows/UIManager.h"
 
 namespace hushvale {
 namespace {
@@ -79,13 +79,15 @@ bool GhostPlayScript::FinishAClassicMatch() {
         !m_classic.DeclineTheRating())
         return false;
     if (m_driver.RunUntil([] { return PlayScript::Settled("Panel_GhostUnLockTip"); }, kWindowSeconds) &&
-        !(m_driver.ClickUi("Panel_GhostUnLockTip/Panel/CloseButton") && m_classic.Closed("Panel_GhostUnLockTip")))
+        !(m_driver.ClickUi("Panel_GhostUnLockTip/Panel/CloseButton") &&
+          m_classic.Closed("Panel_GhostUnLockTip")))
         return false;
     return m_classic.CollectAndLeave();
 }
 
 bool GhostPlayScript::ChooseTheGhostSide() {
-    return m_driver.ClickUi("Panel_Main/Safe/SideButtons/GhostModeBtn") && GameMain::Instance()->IsGhostMode();
+    return m_driver.ClickUi("Panel_Main/Safe/SideButtons/GhostModeBtn") &&
+           GameMain::Instance()->IsGhostMode();
 }
 
 bool GhostPlayScript::OpenGhostLobby() {
@@ -108,7 +110,8 @@ bool GhostPlayScript::UnlockGhostMode() {
     for (int video = 0; video <= WatchAdUnlockPopup::kVideosToUnlock; ++video) {
         if (!m_driver.ClickUi("Panel_Main/Safe/EndlessBtn")) return false;
         if (PlayScript::Shown("Panel_Match")) return true;
-        if (!PassTheGate() || !m_driver.ClickUi("Panel_Match/MatchRoot/BackBtn") || !m_classic.Closed("Panel_Match"))
+        if (!PassTheGate() || !m_driver.ClickUi("Panel_Match/MatchRoot/BackBtn") ||
+            !m_classic.Closed("Panel_Match"))
             return false;
     }
     return false;
@@ -176,7 +179,8 @@ bool GhostPlayScript::UseASkill() {
     MainGhostController* ghost = Ghost();
     if (!room || !ghost || !WalkTo(room->GetRoomInfo().doorFront, kWalkSeconds)) return false;
     if (!m_driver.RunUntil([ghost] { return ghost->IsRunningAttack(); }, kWindowSeconds)) return false;
-    return m_driver.ClickUi("Panel_GhostSkill/Skills/Berserk") && !ghost->SkillCooldown(GhostSkill::Crazy).IsReady();
+    return m_driver.ClickUi("Panel_GhostSkill/Skills/Berserk") &&
+           !ghost->SkillCooldown(GhostSkill::Crazy).IsReady();
 }
 
 // Cards are taken, the first one; the revival is declined.
@@ -193,7 +197,8 @@ bool GhostPlayScript::Hunt(RoomController& room) {
     const engine::Handle<RoomController> target(&room);
     MainGhostController* ghost = Ghost();
     if (ghost->BloodPercent() < kRetreatBelow) {
-        if (const engine::GameObject* zone = NearestRecovery()) WalkTo(zone->transform().position(), kWalkSeconds);
+        if (const engine::GameObject* zone = NearestRecovery())
+            WalkTo(zone->transform().position(), kWalkSeconds);
         return m_driver.RunUntil([ghost] { return Asked() || ghost->BloodPercent() >= kRecoveredAt; },
                                  kRecoverySeconds);
     }

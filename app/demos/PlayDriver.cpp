@@ -104,7 +104,8 @@ bool PlayDriver::WalkTo(const engine::Transform& walker, engine::Vector3 target,
     engine::NavPath path;
     const engine::Vector2 goal{target.x, target.y};
     const auto at = [&walker] { return engine::Vector2{walker.position().x, walker.position().y}; };
-    if (!engine::NavigationService::Of(m_engine).CalculatePath(at(), goal, path) || !path.IsValid()) return false;
+    if (!engine::NavigationService::Of(m_engine).CalculatePath(at(), goal, path) || !path.IsValid())
+        return false;
     engine::Input& input = engine::Input::Of(m_engine);
     input.InjectPointerDown(kFinger, stickAt);
     m_engine.Step(kFrameSeconds);
@@ -150,8 +151,8 @@ void PlayDriver::PressKey(engine::Key key) {
 
 void PlayDriver::HoldArrows(engine::Vector2 direction) {
     const engine::Vector2 unit = direction.Normalized();
-    const bool held[] = {unit.x < -kKeyAxisShare, unit.x > kKeyAxisShare, unit.y < -kKeyAxisShare,
-                         unit.y > kKeyAxisShare};
+    const bool held[] = {unit.x<-kKeyAxisShare, unit.x> kKeyAxisShare,
+                         unit.y<-kKeyAxisShare, unit.y> kKeyAxisShare};
     engine::Input& input = engine::Input::Of(m_engine);
     for (size_t key = 0; key < std::size(kArrows); ++key) {
         if (held[key] != input.GetKey(kArrows[key])) {

@@ -45,12 +45,14 @@ public:
     void HoldJoystick(engine::Vector2 from, engine::Vector2 direction, double seconds);
     // Steers `walker` along the level's path to `target` with the joystick, a finger held
     // down at `stickAt`; true once it stands within reach of the target.
-    bool WalkTo(const engine::Transform& walker, engine::Vector3 target, engine::Vector2 stickAt, double maxSeconds);
+    bool WalkTo(const engine::Transform& walker, engine::Vector3 target, engine::Vector2 stickAt,
+                double maxSeconds);
     // A key down and up again, a frame each.
     void PressKey(engine::Key key);
     // Steers with the arrow keys along the level's path from where `position` says the walker
     // stands to `target`, held as long as needed; true once it stands within reach of it.
-    bool WalkWithKeys(const std::function<engine::Vector2()>& position, engine::Vector3 target, double maxSeconds);
+    bool WalkWithKeys(const std::function<engine::Vector2()>& position, engine::Vector3 target,
+                      double maxSeconds);
 
 private:
     void Tap(engine::Vector2 screenPoint);

@@ -48,13 +48,13 @@ constexpr std::array kMenuStops{
     MenuStop{kLifeStory, "Panel_Main/Safe/LifeStoryBtn", "Panel_LifeStory"},
 };
 
-bool Stuck(std::string_view stop, const char* step) {
+}  // namespace
+
+bool ScreenTour::Stuck(std::string_view stop, const char* step) {
     std::fprintf(stderr, "hushvale: the %.*s tour got stuck at: %s\n", static_cast<int>(stop.size()),
                  stop.data(), step);
     return false;
 }
-
-}  // namespace
 
 bool ScreenTour::IsStop(std::string_view name) {
     if (GhostScreenTour::IsStop(name)) return true;

@@ -17,7 +17,8 @@ constexpr float kPercent = 100.0f;
 // The picture of the buff's level, or none.
 const SpriteRef* LevelSprite(const GhostBufferObj& buff) {
     const ConfigController* config = ConfigController::Instance();
-    const SingleGhostBufferConfig* row = config ? config->GetSingleGhostBufferConfig(buff.mType, buff.level) : nullptr;
+    const SingleGhostBufferConfig* row =
+        config ? config->GetSingleGhostBufferConfig(buff.mType, buff.level) : nullptr;
     if (!row || buff.level < 1 || static_cast<size_t>(buff.level) > row->mWeaponSp.size()) return nullptr;
     return &row->mWeaponSp[static_cast<size_t>(buff.level) - 1];
 }
@@ -35,10 +36,12 @@ std::string GhostBuffLook::LevelText(const GhostBufferObj& buff) {
 
 std::string GhostBuffLook::CardText(const GhostBufferObj& buff) {
     if (!LevelSprite(buff)) return std::string(EnumName(buff.mType)) + "-" + LevelText(buff);
-    const SingleGhostBufferConfig* row = ConfigController::Instance()->GetSingleGhostBufferConfig(buff.mType, buff.level);
+    const SingleGhostBufferConfig* row =
+        ConfigController::Instance()->GetSingleGhostBufferConfig(buff.mType, buff.level);
     std::string text = LocalizationMgr::GetString(row->englishKey);
     const std::string amount = std::to_string(static_cast<int>(buff.mValue * kPercent)) + "%";
-    if (const size_t at = text.find(kPlaceholder); at != std::string::npos) text.replace(at, kPlaceholder.size(), amount);
+    if (const size_t at = text.find(kPlaceholder); at != std::string::npos)
+        text.replace(at, kPlaceholder.size(), amount);
     return text;
 }
 

@@ -28,8 +28,10 @@ void GhostPropItemUI::Register(engine::ComponentRegistry& registry) {
 }
 
 void GhostPropItemUI::Awake() {
-    if (engine::Button* select = selectBtn.Get()) select->onClick().Subscribe(*this, [this] { OnClickSelect(); });
-    if (engine::Button* remove = removeBtn.Get()) remove->onClick().Subscribe(*this, [this] { OnClickRemove(); });
+    if (engine::Button* select = selectBtn.Get())
+        select->onClick().Subscribe(*this, [this] { OnClickSelect(); });
+    if (engine::Button* remove = removeBtn.Get())
+        remove->onClick().Subscribe(*this, [this] { OnClickRemove(); });
     Clear();
 }
 

@@ -71,7 +71,9 @@ void Panel_GhostProp::OnInit() {
     }
     for (size_t index = 0; index < mPropCardItems.size(); ++index) {
         if (PropCardItemUI* card = mPropCardItems[index].Get())
-            card->OnClickCardItem = [this, index](const GhostBufferObj&) { OnClickCardItem(static_cast<int>(index)); };
+            card->OnClickCardItem = [this, index](const GhostBufferObj&) {
+                OnClickCardItem(static_cast<int>(index));
+            };
     }
     WireButtons();
 }
@@ -170,9 +172,11 @@ void Panel_GhostProp::HideRogueLikeUI() {
 }
 
 void Panel_GhostProp::OnClickMorePropCard() {
-    WatchForReward(AdVideoSceneName::天降装备, mMorePropCardAdBtn, mMorePropCardAdBtn_Mask, [](MainGhostController&) {
-        if (GhostPropController* graves = GhostPropController::Instance()) graves->GenerateGhostPropNow();
-    });
+    WatchForReward(AdVideoSceneName::天降装备, mMorePropCardAdBtn, mMorePropCardAdBtn_Mask,
+                   [](MainGhostController&) {
+                       if (GhostPropController* graves = GhostPropController::Instance())
+                           graves->GenerateGhostPropNow();
+                   });
 }
 
 void Panel_GhostProp::OnClickMoreBlood() {

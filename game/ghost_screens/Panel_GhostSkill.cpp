@@ -46,7 +46,8 @@ void Panel_GhostSkill::OnInitProperty(framework::UIWindowProperty& property) {
 
 void Panel_GhostSkill::OnInit() {
     for (GhostSkill skill : kSkills)
-        PopupButton::Bind(*this, ButtonOf(skill).button.Get(), kSkillSound, [this, skill] { OnClickSkill(skill); });
+        PopupButton::Bind(*this, ButtonOf(skill).button.Get(), kSkillSound,
+                          [this, skill] { OnClickSkill(skill); });
 }
 
 Panel_GhostSkill::SkillButton Panel_GhostSkill::ButtonOf(GhostSkill skill) const {
@@ -112,7 +113,8 @@ void Panel_GhostSkill::ShowCooldown(GhostSkill skill, const MainGhostController*
     const float fill = ghost ? ghost->SkillCooldown(skill).Fill() : 0.0f;
     const SkillButton parts = ButtonOf(skill);
     CooldownMask::Show(parts.button.Get(), parts.mask.Get(), fill);
-    if (ImgStateCtr* state = parts.state.Get(); state && state->State() != (fill <= 0.0f)) state->SetState(fill <= 0.0f);
+    if (ImgStateCtr* state = parts.state.Get(); state && state->State() != (fill <= 0.0f))
+        state->SetState(fill <= 0.0f);
 }
 
 }  // namespace hushvale

@@ -10,6 +10,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/windows/UIManager.h"
+#include "framework/windows/WindowFocus.h"
 #include "game/data/ConfigController.h"
 #include "game/data/LocalizationMgr.h"
 #include "game/ghost_screens/GhostPropItemUI.h"
@@ -56,7 +58,8 @@ protected:
 
 // What a card reads: the buff table's text with the level's amount as a whole percentage.
 std::string Expected(const GhostBufferObj& buff) {
-    const auto* row = hushvale::ConfigController::Instance()->GetSingleGhostBufferConfig(buff.mType, buff.level);
+    const auto* row =
+        hushvale::ConfigController::Instance()->GetSingleGhostBufferConfig(buff.mType, buff.level);
     std::string text = hushvale::LocalizationMgr::GetString(row->englishKey);
     text.replace(text.find("{0}"), 3, std::to_string(static_cast<int>(buff.mValue * 100.0f)) + "%");
     return text;
@@ -68,7 +71,8 @@ TEST_F(GhostPropScreenTest, AGravesChosenCardGoesOnTheBarAndTheGhostIsSafeOnlyWh
     EXPECT_TRUE(Ghost().IsSuper());
     const std::vector<GhostBufferObj> cards = Ghost().PendingCards();
     ASSERT_EQ(cards.size(), 3u);
-    for (int number = 1; number <= 3; ++number) EXPECT_EQ(CardText(number), Expected(cards[number - 1])) << number;
+    for (int number = 1; number <= 3; ++number)
+        EXPECT_EQ(CardText(number), Expected(cards[number - 1])) << number;
 
     ASSERT_TRUE(Press(Card(2)));
     EXPECT_FALSE(PropWindow().IsCardChoiceOpen());
@@ -114,7 +118,9 @@ TEST_P(LeaveCardsTest, GivingTheCardsUpTakesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, LeaveCardsTest, ::testing::Values("GiveUpButton", "Escape"),
-                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
 
 TEST_F(GhostPropScreenTest, TakeAllNeedsAVideoWatchedToItsEnd) {
     OpenCards();
@@ -177,7 +183,8 @@ class SkillButtonTest : public GhostMatchTest, public ::testing::WithParamInterf
 protected:
     std::string Path() const { return std::string("Panel_GhostSkill/Skills/") + GetParam().button; }
     float Cooldown() const {
-        return GetParam().skill == GhostSkill::Crazy ? Ghost().runtime_CrazySkillCd() : Ghost().runtime_ShockSkillCd();
+        return GetParam().skill == GhostSkill::Crazy ? Ghost().runtime_CrazySkillCd()
+                                                     : Ghost().runtime_ShockSkillCd();
     }
 };
 
@@ -186,6 +193,8 @@ TEST_P(SkillButtonTest, AButtonFiresItsSkillThenCoolsDownForTheGhostsCooldown) {
     driver.PressKey(engine::Key::Right);
     driver.Seconds(0.2);
     ASSERT_TRUE(SkillWindow().AreButtonsShown());
+    EXPECT_FALSE(framework::UIManager::Instance()->focus().frameShown())
+        << "the arrow steered, it moved no focus";
     const engine::Camera* camera = engine::Camera::Main(m_engine.scene());
     const engine::Vector2 ghostOnScreen = camera->WorldToScreen(Ghost().transform().position());
     const engine::Vector3 group = Part("Panel_GhostSkill/Skills").transform().position();
@@ -207,7 +216,9 @@ TEST_P(SkillButtonTest, AButtonFiresItsSkillThenCoolsDownForTheGhostsCooldown) {
 INSTANTIATE_TEST_SUITE_P(Skills, SkillButtonTest,
                          ::testing::Values(SkillCase{"Berserk", GhostSkill::Crazy, "Berserk"},
                                            SkillCase{"Shock", GhostSkill::Shock, "Shock"}),
-                         [](const ::testing::TestParamInfo<SkillCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<SkillCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // --- the ghost's page of the revival offer --------------------------------------------------
 
@@ -236,34 +247,39 @@ TEST_P(GhostRevivalTest, TheGhostPageAsksOnceAndItsAnswerDecidesTheMatch) {
     EXPECT_FALSE(Part("Panel_RebirthPop/Panel/DoorPage").activeInHierarchy());
     EXPECT_EQ(m_engine.time().timeScale(), 0.0f);
     switch (GetParam().answer) {
-    case Answer::Revive:
-        ASSERT_TRUE(Press(std::string(kPage) + "/ReviveButton"));
-        CloseAdEarly();
-        EXPECT_TRUE(hushvale::PlayScript::Shown("Panel_RebirthPop")) << "a video closed early revives nothing";
-        ASSERT_TRUE(Press(std::string(kPage) + "/ReviveButton"));
-        WatchAdToTheEnd();
-        driver.Seconds(1.0);
-        EXPECT_FALSE(Ghost().IsDeath());
-        EXPECT_FLOAT_EQ(Ghost().BloodPercent(), 1.0f);
-        EXPECT_TRUE(hushvale::GameMain::Instance()->IsRunningGame());
-        EXPECT_EQ(m_engine.time().timeScale(), 1.0f);
-        break;
-    case Answer::Cancel:
-    case Answer::Escape:
-        if (GetParam().answer == Answer::Escape)
-            driver.PressKey(engine::Key::Escape);
-        else
-            ASSERT_TRUE(Press(std::string(kPage) + "/CancelButton"));
-        ASSERT_TRUE(driver.RunUntil([] { return hushvale::PlayScript::Shown("Panel_Finish"); }, 3.0));
-        EXPECT_FALSE(hushvale::GameMain::Instance()->IsRunningGame()) << "the ghost's death loses the match";
-        break;
+        case Answer::Revive:
+            ASSERT_TRUE(Press(std::string(kPage) + "/ReviveButton"));
+            CloseAdEarly();
+            EXPECT_TRUE(hushvale::PlayScript::Shown("Panel_RebirthPop"))
+                << "a video closed early revives nothing";
+            ASSERT_TRUE(Press(std::string(kPage) + "/ReviveButton"));
+            WatchAdToTheEnd();
+            driver.Seconds(1.0);
+            EXPECT_FALSE(Ghost().IsDeath());
+            EXPECT_FLOAT_EQ(Ghost().BloodPercent(), 1.0f);
+            EXPECT_TRUE(hushvale::GameMain::Instance()->IsRunningGame());
+            EXPECT_EQ(m_engine.time().timeScale(), 1.0f);
+            break;
+        case Answer::Cancel:
+        case Answer::Escape:
+            if (GetParam().answer == Answer::Escape)
+                driver.PressKey(engine::Key::Escape);
+            else
+                ASSERT_TRUE(Press(std::string(kPage) + "/CancelButton"));
+            ASSERT_TRUE(driver.RunUntil([] { return hushvale::PlayScript::Shown("Panel_Finish"); }, 3.0));
+            EXPECT_FALSE(hushvale::GameMain::Instance()->IsRunningGame())
+                << "the ghost's death loses the match";
+            break;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, GhostRevivalTest,
-                         ::testing::Values(RevivalCase{"Revive", Answer::Revive}, RevivalCase{"Cancel", Answer::Cancel},
+                         ::testing::Values(RevivalCase{"Revive", Answer::Revive},
+                                           RevivalCase{"Cancel", Answer::Cancel},
                                            RevivalCase{"Escape", Answer::Escape}),
-                         [](const ::testing::TestParamInfo<RevivalCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<RevivalCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace ghost_screens_test

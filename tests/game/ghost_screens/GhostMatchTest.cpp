@@ -91,7 +91,8 @@ void GhostMatchTest::GameSeconds(double seconds) {
 
 void GhostMatchTest::WatchAdToTheEnd() {
     ASSERT_TRUE(driver.RunUntil([] { return hushvale::PlayScript::Shown("Panel_SimulatedAd"); }, 1.0));
-    ASSERT_TRUE(driver.RunUntil([] { return !hushvale::PlayScript::Shown("Panel_SimulatedAd"); }, kAdSeconds));
+    ASSERT_TRUE(
+        driver.RunUntil([] { return !hushvale::PlayScript::Shown("Panel_SimulatedAd"); }, kAdSeconds));
 }
 
 void GhostMatchTest::CloseAdEarly() {

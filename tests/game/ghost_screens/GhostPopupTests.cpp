@@ -90,7 +90,8 @@ TEST_P(VideoGateTest, AWatchedVideoCountsOnceAndStartsTheMatch) {
         EXPECT_TRUE(Started());
         ui().HideAllWindow();
         Seconds(1.0);
-        if (ui().GetWindow<Panel_Main>()->IsSearchingRoom()) ui().GetWindow<Panel_Main>()->OnCancleStartOnlineBtn();
+        if (ui().GetWindow<Panel_Main>()->IsSearchingRoom())
+            ui().GetWindow<Panel_Main>()->OnCancleStartOnlineBtn();
     }
 }
 
@@ -127,7 +128,9 @@ TEST_P(VideoGateTest, TheCloseButtonAndEscapeLeaveWithoutAMatch) {
 INSTANTIATE_TEST_SUITE_P(
     Gates, VideoGateTest,
     ::testing::Values(GateCase{"GhostMode", "Panel_WatchAd2UnLockGhost", &GameData::UnlockGhost2WatchAdCount,
-                               [](Panel_Main&) { return framework::UIManager::Instance()->IsWindowShown<Panel_Match>(); }},
+                               [](Panel_Main&) {
+                                   return framework::UIManager::Instance()->IsWindowShown<Panel_Match>();
+                               }},
                       GateCase{"Online", "Panel_WatchAd2UnLockOnline", &GameData::UnlockOnline2WatchAdCount,
                                [](Panel_Main& menu) { return menu.IsSearchingRoom(); }}),
     [](const ::testing::TestParamInfo<GateCase>& info) { return std::string(info.param.name); });
@@ -150,7 +153,9 @@ TEST_P(UnlockTipTest, EitherButtonOrEscapeClosesTheTip) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, UnlockTipTest, ::testing::Values("OkButton", "CloseButton", kEscape),
-                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
 
 // --- the level-up confirmation -------------------------------------------------------------
 
@@ -196,7 +201,8 @@ TEST_F(UpgradePopTest, WithoutAVideoUseClosesResumesAndSaysSo) {
     hushvale::AdMgr::SetAdsAvailable(false);
     bool granted = false;
     Panel_GhostUpgradePop& popup = Open([&granted] {
-        hushvale::RewardedVideo::Watch(hushvale::AdVideoSceneName::猎梦者升级, [&granted] { granted = true; });
+        hushvale::RewardedVideo::Watch(hushvale::AdVideoSceneName::猎梦者升级,
+                                       [&granted] { granted = true; });
     });
     Click(ButtonAt(popup, "Panel/UseButton"));
     auto* tip = ui().GetWindow<hushvale::Panel_Tip>();

@@ -130,6 +130,24 @@ TEST_F(MainMenuTest, ALockedLookUnlocksOnlyAfterAWatchedVideo) {
     EXPECT_EQ(save().CharactorChoiceID, 1);
 }
 
+TEST_F(MainMenuTest, OnTheGhostSideALockedGhostLookUnlocksAfterAWatchedVideoAndIsChosen) {
+    OpenGhostSide();
+    EXPECT_TRUE(Part("Safe/GhostCards").activeInHierarchy());
+    LookChoiceItem& second = *menu().GhostRow().Cards()[1];
+    Click(second.SelectedBtn());
+    CloseAdEarly();
+    EXPECT_TRUE(second.IsLocked());
+    EXPECT_EQ(save().GhostChoiceID, 1);
+
+    Click(second.SelectedBtn());
+    WatchAdToTheEnd();
+    EXPECT_FALSE(second.IsLocked());
+    EXPECT_TRUE(save().IsGhostUnLock("2"));
+    EXPECT_EQ(save().GhostChoiceID, 2);
+    EXPECT_EQ(menu().GhostRow().ShownModel(), 2);
+    EXPECT_EQ(save().CharactorChoiceID, 1) << "the survivor's look is its own";
+}
+
 TEST_F(MainMenuTest, UntilGhostModeIsOpenOnlyTheSurvivorSideShows) {
     Show<Panel_Main>();
     EXPECT_FALSE(Part("Safe/SideButtons/ManModeBtn").activeSelf());
