@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/render/internal/FontLibrary.h"
@@ -96,6 +98,86 @@ bool SdlTextRasterizer::HasGlyphs(std::string_view utf8, const TextStyle& style)
     return std::all_of(points.begin(), points.end(), [font](char32_t point) {
         return IsControl(point) || TTF_GlyphIsProvided32(font, point);
     });
+}
+
+std::vector<SdlTextRasterizer::Piece> SdlTextRasterizer::SplitByFace(std::string_view utf8, const TextStyle& style,
+                                                                     std::span<const FontFace> fallbacks) {
+    const int size = ClampedSize(style);
+    const auto provides = [&](FontFace face, char32_t point) {
+        TTF_Font* font = m_fonts->Get(face, style.bold, style.italic, size);
+        return font && (IsControl(point) || TTF_GlyphIsProvided32(font, point));
+    };
+    std::vector<Piece> pieces;
+    for (const Utf8Char& c : SplitUtf8(utf8)) {
+        std::optional<FontFace> face;
+        if (!pieces.empty() && provides(pieces.back().face, c.point)) face = pieces.back().face;
+        if (!face && provides(style.face, c.point)) face = style.face;
+        for (size_t i = 0; !face && i < fallbacks.size(); ++i) {
+            if (provides(fallbacks[i], c.point)) face = fallbacks[i];
+        }
+        const FontFace chosen = face.value_or(style.face);
+        if (pieces.empty() || pieces.back().face != chosen) pieces.push_back({{}, chosen});
+        pieces.back().text.append(c.bytes);
+    }
+    return pieces;
+}
+
+TextRun SdlTextRasterizer::RasterizeMixed(std::string_view utf8, const TextStyle& style,
+                                          std::span<const FontFace> fallbacks) {
+    if (utf8.empty())
+        return {};
+    const std::string key = "mixed:" + CacheKey(utf8, style);
+    if (const TextRun* cached = m_cache.Find(key))
+        return *cached;
+    using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+    std::vector<std::pair<SurfacePtr, int>> drawn;  // each piece and its font's ascent
+    int width = 0, ascent = 0, descent = 0;
+    for (const Piece& piece : SplitByFace(utf8, style, fallbacks)) {
+        TTF_Font* font = m_fonts->Get(piece.face, style.bold, style.italic, ClampedSize(style));
+        SurfacePtr surface(font ? TTF_RenderUTF8_Blended(font, piece.text.c_str(), kWhite) : nullptr,
+                           &SDL_FreeSurface);
+        if (!surface) continue;
+        const int pieceAscent = TTF_FontAscent(font);
+        width += surface->w;
+        ascent = std::max(ascent, pieceAscent);
+        descent = std::max(descent, surface->h - pieceAscent);
+        drawn.emplace_back(std::move(surface), pieceAscent);
+    }
+    if (drawn.empty() || width <= 0)
+        return {};
+    SurfacePtr line(SDL_CreateRGBSurfaceWithFormat(0, width, ascent + descent, 32, SDL_PIXELFORMAT_RGBA32),
+                    &SDL_FreeSurface);
+    if (!line)
+        return {};
+    int x = 0;
+    for (auto& [surface, pieceAscent] : drawn) {
+        // Copied, not blended: the pieces lie side by side on a clear line.
+        SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_NONE);
+        SDL_Rect at{x, ascent - pieceAscent, surface->w, surface->h};
+        SDL_BlitSurface(surface.get(), nullptr, line.get(), &at);
+        x += surface->w;
+    }
+    const PixelImage image = ToPixelImage(line.get());
+    const TextRun run{m_renderer.CreateTexture(image), image.width, image.height};
+    if (run.texture.IsNull())
+        return {};
+    m_cache.Insert(key, run);
+    return run;
+}
+
+Vector2 SdlTextRasterizer::MeasureMixed(std::string_view utf8, const TextStyle& style,
+                                        std::span<const FontFace> fallbacks) {
+    int width = 0, ascent = 0, descent = 0;
+    for (const Piece& piece : SplitByFace(utf8, style, fallbacks)) {
+        TTF_Font* font = m_fonts->Get(piece.face, style.bold, style.italic, ClampedSize(style));
+        int pieceWidth = 0, pieceHeight = 0;
+        if (!font || TTF_SizeUTF8(font, piece.text.c_str(), &pieceWidth, &pieceHeight) != 0) continue;
+        const int pieceAscent = TTF_FontAscent(font);
+        width += pieceWidth;
+        ascent = std::max(ascent, pieceAscent);
+        descent = std::max(descent, pieceHeight - pieceAscent);
+    }
+    return {static_cast<float>(width), static_cast<float>(ascent + descent)};
 }
 
 std::string SdlTextRasterizer::FontFile(FontFace face) const {

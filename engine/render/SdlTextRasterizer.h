@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,11 +43,23 @@ public:
 
     // True when the font drawing the style has a glyph for every character of the text.
     bool HasGlyphs(std::string_view utf8, const TextStyle& style);
+    // A text that no one face covers (Thai with digits), drawn in pieces on one baseline: each
+    // character in the style's face if it has it, else in the first of `fallbacks` that does,
+    // a character every face has (a space) staying with the piece before it.
+    TextRun RasterizeMixed(std::string_view utf8, const TextStyle& style, std::span<const FontFace> fallbacks);
+    Vector2 MeasureMixed(std::string_view utf8, const TextStyle& style, std::span<const FontFace> fallbacks);
     // The face's own regular font file, empty when it is not installed (another face draws it).
     std::string FontFile(FontFace face) const;
     size_t cachedRunCount() const { return m_cache.size(); }
 
 private:
+    struct Piece {
+        std::string text;
+        FontFace face = FontFace::Latin;
+    };
+    std::vector<Piece> SplitByFace(std::string_view utf8, const TextStyle& style,
+                                   std::span<const FontFace> fallbacks);
+
     Renderer& m_renderer;
     std::unique_ptr<FontLibrary> m_fonts;
     TextCache m_cache;

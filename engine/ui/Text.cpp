@@ -98,7 +98,9 @@ Text::Arrangement Text::Break(float sizeRatio, float maxWidth, const UiContext& 
     std::vector<StyledText> runs;
     runs.reserve(m_spans.size());
     for (size_t i = 0; i < m_spans.size(); ++i) runs.push_back({m_spans[i].text, arrangement.styles[i]});
-    arrangement.lines = TextLineBreaker(*context.rasterizer).Break(runs, maxWidth);
+    TextLineBreaker breaker(*context.rasterizer);
+    arrangement.lines = breaker.Break(runs, maxWidth);
+    arrangement.splitAWord = breaker.SplitAWord();
     arrangement.sizeRatio = sizeRatio;
     arrangement.blockHeight = BlockHeight(arrangement.lines);
     return arrangement;
@@ -152,34 +154,45 @@ void Text::Ellipsize(Arrangement& arrangement, float maxWidth, TextRasterizer& r
     }
 }
 
+// A smaller size that keeps every word whole wins over a larger one that parts a word; only a
+// text that no size keeps whole may part its words.
 Text::Arrangement Text::ShrinkToFit(Vector2 pixelSize, const UiContext& context) const {
-    Arrangement full = Break(1.0f, pixelSize.x, context);
-    if (FitsIn(full, pixelSize))
-        return full;
-    // Whole sizes from the minimum up; the largest that fits wins.
-    const float base = static_cast<float>(m_fontSize);
-    int low = std::min(m_minFontSize, m_fontSize), high = m_fontSize - 1;
-    Arrangement best;
-    bool found = false;
-    while (low <= high) {
-        const int size = low + (high - low) / 2;
-        Arrangement candidate = Break(static_cast<float>(size) / base, pixelSize.x, context);
-        if (FitsIn(candidate, pixelSize)) {
-            best = std::move(candidate);
-            found = true;
-            low = size + 1;
-        } else {
-            high = size - 1;
-        }
+    for (const bool allowSplitWords : {false, true}) {
+        if (std::optional<Arrangement> fitting = LargestFitting(pixelSize, context, allowSplitWords))
+            return std::move(*fitting);
     }
-    if (found)
-        return best;
+    const float base = static_cast<float>(m_fontSize);
     Arrangement smallest =
         Break(static_cast<float>(std::min(m_minFontSize, m_fontSize)) / base, pixelSize.x, context);
     const size_t allLines = smallest.lines.size();
     Truncate(smallest, pixelSize.y);
     if (smallest.lines.size() < allLines) Ellipsize(smallest, pixelSize.x, *context.rasterizer);
     return smallest;
+}
+
+std::optional<Text::Arrangement> Text::LargestFitting(Vector2 pixelSize, const UiContext& context,
+                                                      bool allowSplitWords) const {
+    const auto fits = [&](const Arrangement& arrangement) {
+        return FitsIn(arrangement, pixelSize) && (allowSplitWords || !arrangement.splitAWord);
+    };
+    Arrangement full = Break(1.0f, pixelSize.x, context);
+    if (fits(full))
+        return full;
+    // Whole sizes from the minimum up; the largest that fits wins.
+    const float base = static_cast<float>(m_fontSize);
+    int low = std::min(m_minFontSize, m_fontSize), high = m_fontSize - 1;
+    std::optional<Arrangement> best;
+    while (low <= high) {
+        const int size = low + (high - low) / 2;
+        Arrangement candidate = Break(static_cast<float>(size) / base, pixelSize.x, context);
+        if (fits(candidate)) {
+            best = std::move(candidate);
+            low = size + 1;
+        } else {
+            high = size - 1;
+        }
+    }
+    return best;
 }
 
 Text::Arrangement Text::Arrange(Vector2 pixelSize, const UiContext& context) const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,6 +72,7 @@ private:
         std::vector<TextStyle> styles;  // per span
         float blockHeight = 0.0f;
         float sizeRatio = 1.0f;
+        bool splitAWord = false;  // a word longer than a line was parted
     };
     struct ArrangementKey {
         Vector2 pixelSize;
@@ -92,6 +94,9 @@ private:
     Arrangement Break(float sizeRatio, float maxWidth, const UiContext& context) const;
     float BlockHeight(const std::vector<TextLine>& lines) const;
     bool FitsIn(const Arrangement& arrangement, Vector2 pixelSize) const;
+    // The largest whole size from the minimum up that fits and is allowed; none when none is.
+    std::optional<Arrangement> LargestFitting(Vector2 pixelSize, const UiContext& context,
+                                              bool allowSplitWords) const;
     void Truncate(Arrangement& arrangement, float maxHeight) const;
     static void Ellipsize(Arrangement& arrangement, float maxWidth, TextRasterizer& rasterizer);
     Arrangement ShrinkToFit(Vector2 pixelSize, const UiContext& context) const;

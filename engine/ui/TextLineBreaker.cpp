@@ -177,6 +177,7 @@ std::vector<TextLine> TextLineBreaker::Break(std::span<const StyledText> runs, f
     m_line = LineDraft{};
     m_pendingSpaces.clear();
     m_pendingWidth = 0.0f;
+    m_splitAWord = false;
     const std::vector<Unit> units = SplitIntoUnits();
     if (units.empty())
         return {};
@@ -222,6 +223,7 @@ void TextLineBreaker::PlaceWord(const Unit& word) {
     if (Fits(m_line.width + word.width)) {
         Append(word.segments, word.width);
     } else {
+        m_splitAWord = m_splitAWord || !word.thai;
         PlaceCharacters(word);
     }
 }

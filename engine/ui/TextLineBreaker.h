@@ -21,6 +21,8 @@ public:
 
     // maxWidth <= 0: no wrapping.
     std::vector<TextLine> Break(std::span<const StyledText> runs, float maxWidth);
+    // Whether the last Break had to part a word (not Thai) that is longer than a whole line.
+    bool SplitAWord() const { return m_splitAWord; }
 
 private:
     struct Segment {
@@ -60,6 +62,7 @@ private:
     LineDraft m_line;
     std::vector<Segment> m_pendingSpaces;
     float m_pendingWidth = 0.0f;
+    bool m_splitAWord = false;
 };
 
 }  // namespace engine

@@ -20,40 +20,44 @@ std::string ChoiceKey(std::string_view utf8, const engine::TextStyle& style) {
 }  // namespace
 
 engine::TextRun FontFallbackRasterizer::Rasterize(std::string_view utf8, const engine::TextStyle& style) {
-    return m_fonts.Rasterize(utf8, StyleFor(utf8, style));
+    const std::optional<engine::FontFace> face = FaceFor(utf8, style);
+    if (!face) return m_fonts.RasterizeMixed(utf8, style, kFallbackOrder);
+    engine::TextStyle chosen = style;
+    chosen.face = *face;
+    return m_fonts.Rasterize(utf8, chosen);
 }
 
 engine::Vector2 FontFallbackRasterizer::Measure(std::string_view utf8, const engine::TextStyle& style) {
-    return m_fonts.Measure(utf8, StyleFor(utf8, style));
+    const std::optional<engine::FontFace> face = FaceFor(utf8, style);
+    if (!face) return m_fonts.MeasureMixed(utf8, style, kFallbackOrder);
+    engine::TextStyle chosen = style;
+    chosen.face = *face;
+    return m_fonts.Measure(utf8, chosen);
 }
 
 int FontFallbackRasterizer::LineHeight(const engine::TextStyle& style) {
     return m_fonts.LineHeight(style);
 }
 
-engine::FontFace FontFallbackRasterizer::FaceFor(std::string_view utf8, const engine::TextStyle& style) {
+std::optional<engine::FontFace> FontFallbackRasterizer::FaceFor(std::string_view utf8,
+                                                                 const engine::TextStyle& style) {
     const std::string key = ChoiceKey(utf8, style);
     if (const auto found = m_choices.find(key); found != m_choices.end()) return found->second;
     if (m_choices.size() >= kMaxRememberedChoices) m_choices.clear();
-    const engine::FontFace face = ChooseFace(utf8, style);
+    const std::optional<engine::FontFace> face = ChooseFace(utf8, style);
     m_choices.emplace(key, face);
     return face;
 }
 
-engine::TextStyle FontFallbackRasterizer::StyleFor(std::string_view utf8, const engine::TextStyle& style) {
-    engine::TextStyle chosen = style;
-    chosen.face = FaceFor(utf8, style);
-    return chosen;
-}
-
-engine::FontFace FontFallbackRasterizer::ChooseFace(std::string_view utf8, const engine::TextStyle& style) {
+std::optional<engine::FontFace> FontFallbackRasterizer::ChooseFace(std::string_view utf8,
+                                                                    const engine::TextStyle& style) {
     if (m_fonts.HasGlyphs(utf8, style)) return style.face;
     for (const engine::FontFace face : kFallbackOrder) {
         engine::TextStyle other = style;
         other.face = face;
         if (face != style.face && m_fonts.HasGlyphs(utf8, other)) return face;
     }
-    return style.face;
+    return std::nullopt;
 }
 
 }  // namespace framework

@@ -59,4 +59,14 @@ std::vector<char32_t> DecodeUtf8(std::string_view text) {
     return points;
 }
 
+std::vector<Utf8Char> SplitUtf8(std::string_view text) {
+    std::vector<Utf8Char> chars;
+    for (size_t at = 0; at < text.size();) {
+        const size_t start = at;
+        const char32_t point = DecodeOne(text, at);
+        chars.push_back({point, text.substr(start, at - start)});
+    }
+    return chars;
+}
+
 }  // namespace engine

@@ -163,6 +163,21 @@ TEST_F(TextTest, ShrinkToFitTakesTheLargestSizeThatFits) {
     EXPECT_EQ(rasterizer.requests()[0].style.pixelSize, 14);
 }
 
+// A button's one long word ("Desbloquear" on a narrow button): two lines would fit its height at
+// full size, but only by parting the word, so it shrinks onto one line instead.
+TEST_F(TextTest, ShrinkToFitShrinksAWordRatherThanPartIt) {
+    label.SetText("abcdefghijk");
+    label.SetOverflow(Text::Overflow::ShrinkToFit);
+    label.SetMinFontSize(10);
+    Build();
+    EXPECT_EQ(Drawn(), (std::vector<std::string>{"abcdefghijk"}));
+    EXPECT_EQ(rasterizer.requests()[0].style.pixelSize, 18) << "eleven characters of 9 pixels";
+
+    label.SetMinFontSize(19);  // no allowed size keeps it whole: parted, at the largest size that fits
+    Build();
+    EXPECT_EQ(Drawn(), (std::vector<std::string>{"abcdefghij", "k"}));
+}
+
 TEST_F(TextTest, ShrinkToFitStopsAtTheMinimumAndEndsWhatIsCutWithAnEllipsis) {
     label.SetText(kFiveWords);
     label.SetOverflow(Text::Overflow::ShrinkToFit);

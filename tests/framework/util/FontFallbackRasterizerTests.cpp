@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SdlTextRasterizer.h"
@@ -33,7 +34,7 @@ TEST_F(FontFallback, EachRunIsDrawnInAFaceThatHasAllItsGlyphs) {
     const struct {
         const char* text;
         FontFace language;
-        FontFace drawnIn;
+        std::optional<FontFace> drawnIn;
     } cases[] = {
         {"Endless Mode", FontFace::Latin, FontFace::Latin},
         {"Chế độ vô tận", FontFace::Latin, FontFace::Latin},
@@ -43,7 +44,8 @@ TEST_F(FontFallback, EachRunIsDrawnInAFaceThatHasAllItsGlyphs) {
         {"무한 모드", FontFace::Thai, FontFace::Cjk},
         {"Level 3", FontFace::Cjk, FontFace::Cjk},       // the language's face has it: it stays
         {"Level 3", FontFace::Thai, FontFace::Latin},    // the Thai face has no Latin letters
-        {"ไทย 无尽", FontFace::Latin, FontFace::Latin},  // no face has both: the language's
+        {"ไทย 无尽", FontFace::Latin, std::nullopt},     // no face has both: in pieces
+        {"ด่าน 1", FontFace::Thai, std::nullopt},        // the Thai face has no digits
     };
     for (const auto& c : cases) {
         EXPECT_EQ(m_fonts->FaceFor(c.text, {.face = c.language}), c.drawnIn) << c.text;
@@ -59,6 +61,22 @@ TEST_F(FontFallback, MeasuresAndRunsComeFromTheChosenFace) {
     const engine::TextRun run = m_fonts->Rasterize(text, latin);
     EXPECT_FALSE(run.texture.IsNull());
     EXPECT_EQ(m_fonts->LineHeight(latin), m_glyphs->LineHeight(latin)) << "lines keep the language's height";
+}
+
+// Thai with digits, as "Level {0}" reads in Thai: the Thai piece in the Thai face, the digits
+// in the Latin face, side by side.
+TEST_F(FontFallback, ARunNoFaceCoversIsDrawnInPiecesOfTheFacesThatHaveThem) {
+    const TextStyle thai{.face = FontFace::Thai, .pixelSize = 24};
+    TextStyle latin = thai;
+    latin.face = FontFace::Latin;
+    const engine::Vector2 whole = m_fonts->Measure("ด่าน 12", thai);
+    const float pieces = m_glyphs->Measure("ด่าน ", thai).x + m_glyphs->Measure("12", latin).x;
+    EXPECT_NEAR(whole.x, pieces, 1.0f);
+    EXPECT_GE(whole.y, m_glyphs->Measure("12", latin).y);
+    const engine::TextRun run = m_fonts->Rasterize("ด่าน 12", thai);
+    ASSERT_FALSE(run.texture.IsNull());
+    EXPECT_NEAR(static_cast<float>(run.width), whole.x, 1.0f);
+    EXPECT_NEAR(static_cast<float>(run.height), whole.y, 1.0f);
 }
 
 }  // namespace
