@@ -159,6 +159,8 @@ TEST_F(Playthrough, GhostModeFromAFreshSaveToAWholeGhostMatchWithItsResultSaved)
     const int storyMatches = Save().FinishGameCount;
     ASSERT_TRUE(ghostly.HuntToTheFinish());
     ASSERT_EQ(results.Count(), 1) << "one result a match";
+    EXPECT_FALSE(PlayScript::Shown("Panel_GhostProp")) << "the ghost's windows go with the match";
+    EXPECT_FALSE(PlayScript::Shown("Panel_GhostSkill"));
     ASSERT_TRUE(script.CollectAndLeave());
 
     EXPECT_FALSE(GameMain::Instance()->IsRunningGame());
