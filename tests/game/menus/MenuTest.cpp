@@ -110,7 +110,10 @@ void MenuTest::CloseAdEarly() {
     auto* ad = ui().GetWindow<hushvale::Panel_SimulatedAd>();
     ASSERT_TRUE(ad && ad->IsShown());
     Seconds(1.0);
-    ad->OnClickCloseBtn();
+    engine::Transform* close = ad->transform().Find("Card/CloseBtn");
+    ASSERT_NE(close, nullptr);
+    Click(close->gameObject().GetComponent<engine::Button>());
+    Seconds(1.0);
     EXPECT_FALSE(Shown<hushvale::Panel_SimulatedAd>());
 }
 
