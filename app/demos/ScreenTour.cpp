@@ -31,7 +31,7 @@ constexpr std::string_view kCorridor = "corridor";
 constexpr std::string_view kDoor = "door";
 constexpr std::array kStops{kLobby, kBuild, kFinish, kStages, kWorkshop, kPets, kLifeStory, kRating, kCorridor, kDoor};
 constexpr double kStruckDoorSeconds = 300.0;
-constexpr float kStruckDoor = 0.8f;
+constexpr float kStruckDoor = 0.9f;
 constexpr double kLobbyFillSeconds = 6.0;
 constexpr double kSettleSeconds = 1.0;
 
@@ -102,7 +102,6 @@ bool ScreenTour::Reach(engine::Engine& engine, std::string_view stop) {
         if (!driver.RunUntil([door] { return door->BloodPercent() < kStruckDoor; }, kStruckDoorSeconds))
             return Stuck(stop, "a blow on the door");
         if (!script.Repair()) return Stuck(stop, "the repair");
-        driver.Seconds(kSettleSeconds);
         return true;
     }
     if (!script.BuyAt(*place, PlayScript::kBroom, PlayScript::kBroom, 1)) return Stuck(stop, "a broom");

@@ -380,6 +380,11 @@ std::string Panel_Game::TipText() const {
 void Panel_Game::OnGameEvent(GameEvent gameEvent) {
     if (gameEvent == GameEvent::GhostKillPeople) {
         const GameMain* match = GameMain::InstanceNotAutoCreate();
+        const BaseCharactor* mine = match ? match->MineManCharactor() : nullptr;
+        if (mine && match->lastKillPeople.isMine && !mine->IsAttachRoom()) {
+            ShowTip(Text(kCaughtInTheHallTip));
+            return;
+        }
         const std::string name = match ? match->lastKillPeople.NickName : std::string();
         ShowTip(Text("Player:") + " " + name + " " + Text("has been eliminated!"));
         return;

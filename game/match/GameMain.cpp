@@ -580,6 +580,21 @@ void GameMain::OnGameOver(bool success) {
     } else {
         CalGhostGameResult(success);
     }
+    const BaseCharactor* mine = MineManCharactor();
+    if (IsManControl() && !success && mine && mine->IsDeath() && !mine->IsAttachRoom()) {
+        StartRoutine(ShowFinishAfterTheHall());
+        return;
+    }
+    ShowFinish();
+}
+
+// The match stands still a moment with the news of the catch on the match screen.
+engine::Routine GameMain::ShowFinishAfterTheHall() {
+    co_yield engine::Wait::RealSeconds(kCaughtInTheHallSeconds);
+    ShowFinish();
+}
+
+void GameMain::ShowFinish() {
     OnGameClear();
     BootWindows::Hide("Panel_Game");
     BootWindows::Show("Panel_Finish");

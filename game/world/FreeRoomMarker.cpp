@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/TweenTiming.h"
 #include "game/match/GameMain.h"
 #include "game/survivors/BaseCharactor.h"
 #include "game/world/RoomController.h"
@@ -15,6 +17,8 @@ namespace {
 
 constexpr std::string_view kBadgeSprite = "free_room";
 constexpr int kBadgeOrder = static_cast<int>(TileLayer::UI);
+constexpr float kBob = 0.12f;  // units
+constexpr float kBobSeconds = 0.6f;
 
 }  // namespace
 
@@ -44,11 +48,13 @@ void FreeRoomMarker::Update() {
     const bool shown = ShouldShow();
     if (shown == badge->enabled()) return;
     badge->SetEnabled(shown);
-    m_blink.Kill();
-    engine::Color opaque = badge->color();
-    opaque.a = 1.0f;
-    badge->SetColor(opaque);
-    if (shown) m_blink = WorldSprites::Blink(*badge);
+    m_bob.Kill();
+    engine::Transform& place = badge->transform();
+    place.SetLocalPosition({0.0f, kLift, 0.0f});
+    if (!shown) return;
+    // It bobs towards the door, and stays in full sight (a blink would hide it half the time).
+    m_bob = engine::Tween::LocalMove(place, {0.0f, kLift - kBob, 0.0f}, kBobSeconds);
+    m_bob.SetLoops(engine::TweenTiming::kEndless, engine::LoopType::Yoyo).SetEase(engine::Ease::InOutSine);
 }
 
 bool FreeRoomMarker::IsShown() const {

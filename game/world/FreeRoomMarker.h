@@ -30,7 +30,7 @@ private:
 
     engine::Handle<RoomController> m_room;
     engine::Handle<engine::SpriteRenderer> m_badge;
-    engine::TweenHandle m_blink;
+    engine::TweenHandle m_bob;
 };
 
 }  // namespace hushvale

@@ -8,10 +8,14 @@
 #include "MatchFlowTest.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "framework/windows/UIManager.h"
 #include "game/data/GameSaveController.h"
+#include "game/data/LocalizationMgr.h"
 #include "game/ghosts/BaseGhostController.h"
 #include "game/ghosts/GhostCharactor.h"
 #include "game/ghosts/MainGhostController.h"
+#include "game/hud/Panel_Game.h"
+#include "game/menus/Panel_Finish.h"
 #include "game/match/GameMain.h"
 #include "game/match/GameResponse.h"
 #include "game/match/OneNightController.h"
@@ -106,6 +110,27 @@ TEST_F(MatchFlowTest, FreeRoomsAreMarkedInTheCorridorUntilThePlayerHoldsARoom) {
     ASSERT_TRUE(Main().MineManCharactor()->AttachRoom(*Main().GetEmptyRoom()));
     Seconds(0.5);
     EXPECT_EQ(MarkedAndFree(Main()).first, 0);
+}
+
+// What a ghost's catch does (the kill's news, then the end check), on the player in the hall.
+TEST_F(MatchFlowTest, APlayerCaughtInTheHallIsToldSoBeforeTheFinishScreen) {
+    FillRoster({kEndlessGhost});
+    LaunchMatch();
+    hushvale::BaseCharactor& me = *Main().MineManCharactor();
+    ASSERT_FALSE(me.IsAttachRoom());
+    Main().lastKillPeople = me.CurrentMatchInfo();
+    me.SetDeath();
+    GameResponse::OnGameEvent.Raise(hushvale::GameEvent::GhostKillPeople);
+    ASSERT_TRUE(Main().CheckGameEnd());
+
+    auto* ui = framework::UIManager::Instance();
+    const auto* hud = ui->GetWindow<hushvale::Panel_Game>();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(hud->TipText(), hushvale::LocalizationMgr::GetString(hushvale::Panel_Game::kCaughtInTheHallTip));
+    Seconds(GameMain::kCaughtInTheHallSeconds - 0.5);
+    EXPECT_FALSE(ui->IsWindowShown<hushvale::Panel_Finish>()) << "the match stays on screen a moment";
+    Seconds(1.0);
+    EXPECT_TRUE(ui->IsWindowShown<hushvale::Panel_Finish>());
 }
 
 TEST_F(MatchFlowTest, InBedThePlayerNoLongerSteersButMayDragTheMap) {
