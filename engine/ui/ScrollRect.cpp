@@ -136,6 +136,27 @@ void ScrollRect::SetNormalizedPosition(Vector2 position) {
     ReportMovement();
 }
 
+void ScrollRect::ScrollToShow(const RectTransform& element) {
+    const RectTransform* view = viewport();
+    if (!m_content || !view)
+        return;
+    const UiRect shown = view->canvasRect();
+    const UiRect wanted = element.canvasRect();
+    // In canvas units, which are the content's own while nothing between them is scaled.
+    Vector2 anchored = m_content->anchoredPosition();
+    for (LayoutAxis axis : kAxes) {
+        if (!Scrolls(axis))
+            continue;
+        const float below = AlongAxis(shown.min(), axis) - AlongAxis(wanted.min(), axis);
+        const float above = AlongAxis(wanted.max(), axis) - AlongAxis(shown.max(), axis);
+        const float shift = below > 0.0f ? below : (above > 0.0f ? -above : 0.0f);
+        anchored = WithAxis(anchored, axis, AlongAxis(anchored, axis) + shift);
+    }
+    StopMovement();
+    MoveContent(anchored);
+    ReportMovement();
+}
+
 void ScrollRect::OnPointerDown(PointerEventData&) {
     StopMovement();
 }

@@ -60,6 +60,9 @@ public:
     Vector2 normalizedPosition() const;
     // Lays the UI out first, so it works right after the content was filled.
     void SetNormalizedPosition(Vector2 position);
+    // Moves the content the least that shows `element` (inside the content) whole in the
+    // viewport, on the axes that scroll: where a keyboard focus went.
+    void ScrollToShow(const RectTransform& element);
     // Raised with the normalized position when the content moved.
     Event<Vector2>& onValueChanged() { return m_onValueChanged; }
 

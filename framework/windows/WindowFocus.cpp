@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/FocusNavigator.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "framework/core/Debuger.h"
 #include "framework/resources/QirResMgr.h"
 #include "framework/windows/Qir_AWindow.h"
@@ -158,7 +159,7 @@ void WindowFocus::Move(Qir_AWindow& window, FocusDirection direction) {
     if (!focused || buttons.empty()) return;
     const std::vector<engine::UiRect> rects = RectsOf(buttons);
     if (const std::optional<size_t> next = engine::FocusNavigator::Next(rects, IndexOf(buttons, focused), direction))
-        window.SetFocusedButton(buttons[*next]);
+        FocusOn(window, *buttons[*next]);
 }
 
 void WindowFocus::Step(Qir_AWindow& window, bool backwards) {
@@ -166,7 +167,14 @@ void WindowFocus::Step(Qir_AWindow& window, bool backwards) {
     if (buttons.empty()) return;
     const size_t count = buttons.size();
     const size_t at = std::min(IndexOf(buttons, Focused(window)), count - 1);
-    window.SetFocusedButton(buttons[backwards ? (at + count - 1) % count : (at + 1) % count]);
+    FocusOn(window, *buttons[backwards ? (at + count - 1) % count : (at + 1) % count]);
+}
+
+// A button in a scrolled list is scrolled into view as the focus reaches it.
+void WindowFocus::FocusOn(Qir_AWindow& window, engine::Button& button) {
+    window.SetFocusedButton(&button);
+    auto* scroll = button.gameObject().GetComponentInParent<engine::ScrollRect>();
+    if (scroll && scroll->content()) scroll->ScrollToShow(*button.GetComponent<engine::RectTransform>());
 }
 
 void WindowFocus::PlaceFrame(engine::Button* on, engine::Scene& scene) {

@@ -47,6 +47,7 @@ private:
     std::optional<engine::FocusDirection> StickDirection(const engine::Input& input, float realDeltaSeconds);
     void Move(Qir_AWindow& window, engine::FocusDirection direction);
     void Step(Qir_AWindow& window, bool backwards);
+    void FocusOn(Qir_AWindow& window, engine::Button& button);
     engine::Button* Focused(Qir_AWindow& window);
     void PlaceFrame(engine::Button* on, engine::Scene& scene);
     engine::GameObject* Frame(engine::Scene& scene);

@@ -64,6 +64,23 @@ TEST_F(ScrollRectTest, NormalizedPositionRunsFromBottomToTop) {
     EXPECT_EQ(reported, (std::vector<float>{0.0f, 0.25f}));
 }
 
+TEST_F(ScrollRectTest, ScrollToShowMovesTheLeastThatShowsTheElementWhole) {
+    RectTransform& row = Element("row", content, {400, 100});
+    row.SetAnchors({0.5f, 1}, {0.5f, 1});
+    row.SetPivot({0.5f, 1});
+    row.SetAnchoredPosition({0, -650});  // 650 to 750 below the list's top; the view shows 0 to 400
+    ui.Layout();
+    scroll->ScrollToShow(row);
+    EXPECT_FLOAT_EQ(Y(), 350) << "its bottom edge at the view's";
+    ui.Layout();
+    scroll->ScrollToShow(row);
+    EXPECT_FLOAT_EQ(Y(), 350) << "shown: no move";
+    row.SetAnchoredPosition({0, -100});
+    ui.Layout();
+    scroll->ScrollToShow(row);
+    EXPECT_FLOAT_EQ(Y(), 100) << "its top edge at the view's";
+}
+
 TEST_F(ScrollRectTest, DraggingMovesTheContentWithThePointer) {
     Pull(150);
     EXPECT_FLOAT_EQ(Y(), 150);
