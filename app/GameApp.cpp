@@ -120,8 +120,8 @@ GameApp::UiLink GameApp::LinkUi(engine::Engine& engine, engine::TextRasterizer* 
 }
 
 int GameApp::Run() {
+    if (m_line.sim) return RunSim();  // Ctrl+C stops a simulation at once, as it always did
     engine::QuitSignals::Install();
-    if (m_line.sim) return RunSim();
     if (!DemoIsKnown()) return 2;
     if (m_line.demo == BusyMatchDemo::kName) return BusyMatchDemo::Run(m_line.headless, m_line.frames);
     // The level frames itself on the full portrait canvas.
