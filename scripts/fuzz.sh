@@ -38,6 +38,12 @@ for i in "${!names[@]}"; do
   done
   mkdir -p "$scratch/$name"
   echo "== $name (${seconds} s on $folder/corpus)"
-  build/fuzz/bin/"$name" "${options[@]}" "$scratch/$name" "$folder/corpus" 2>&1 | grep -E "^(#|INFO: seed|stat::|==|SUMMARY|.*ERROR)" | tail -n 12
-  [ "${PIPESTATUS[0]}" -eq 0 ] || { echo "fuzz: $name found a fault; the input is in $scratch" >&2; trap - EXIT; exit 1; }
+  log="$scratch/$name.log"
+  if ! build/fuzz/bin/"$name" "${options[@]}" "$scratch/$name" "$folder/corpus" > "$log" 2>&1; then
+    tail -n 40 "$log" >&2
+    trap - EXIT
+    echo "fuzz: $name found a fault; the input and the log are in $scratch" >&2
+    exit 1
+  fi
+  grep -E "DONE|stat::number_of_executed_units" "$log"
 done
