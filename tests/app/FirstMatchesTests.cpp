@@ -140,6 +140,27 @@ TEST_F(FirstMatches, TheTaskLineLeadsFromTakingARoomAndPaysEachAwardOnceUntilThe
     EXPECT_EQ(Save().tutorialAwardRecord, (std::vector<int32_t>{1, 3}));
 }
 
+TEST_F(FirstMatches, AGhostMatchShowsNoTask) {
+    hushvale::GhostPlayScript ghost(driver);
+    ASSERT_TRUE(ghost.GrantGhostMode() && ghost.ChooseTheGhostSide() && ghost.StartGhostMatch());
+    EXPECT_FALSE(LineShown());
+    EXPECT_FALSE(Save().isFinishedTutorial) << "the tutorial waits for a survivor match";
+}
+
+// Without an interstitial the plain reward still pays and leads back to the menu at once.
+TEST_F(FirstMatches, ThePlainRewardWithoutAnInterstitialSaysSoAndGoesOn) {
+    ASSERT_TRUE(script.StartQuickMatch());
+    ASSERT_TRUE(script.PlayToTheFinish());
+    hushvale::AdMgr::SetAdsAvailable(false);
+    ASSERT_TRUE(script.CollectAndLeave());
+    EXPECT_FALSE(PlayScript::Shown("Panel_SimulatedAd"));
+    ASSERT_EQ(events.Count("s_user_trigger_insert"), 1u);
+    ASSERT_EQ(events.Count("s_user_trigger_insert_fail"), 1u);
+    EXPECT_EQ(events.Named("s_user_trigger_insert_fail")[0].Text("type"), "0");
+    EXPECT_EQ(events.Named("s_canwatchinsert")[0].Text("can"), "false");
+    EXPECT_EQ(events.Count("s_watchinsert"), 0u);
+}
+
 // ---- Each event at its trigger ------------------------------------------------------------
 
 struct Expected {
