@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/SaturatingAdd.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/data/GameData.h"
@@ -59,7 +60,8 @@ void WatchAdUnlockPopup::OnAfterHide(const framework::Qir_WindowParamPtr&) {
     if (!m_startWhenHidden) return;
     m_startWhenHidden = false;
     if (GameData* save = MenuServices::SaveData()) {
-        ++WatchedCount(*save);
+        int32_t& watched = WatchedCount(*save);
+        watched = engine::SaturatingAdd(watched, 1);  // a stored count may sit at its limit
         MenuServices::Save();
     }
     RaiseStart();
