@@ -519,6 +519,8 @@ void Panel_Game::PlaceDoorButtons() {
 
 void Panel_Game::ShowBackgroundCatcher(bool shown) {
     SetShown(menuCatcher, shown);
+    // The tapped place's frame goes with its menu.
+    if (RoomController* room = current_room.Get(); room && !shown) room->ShowHighLight(false, {});
     BGColliderCheck* catcher = BGColliderCheck::InstanceNotAutoCreate();
     if (!catcher) return;
     if (shown)
@@ -530,7 +532,7 @@ void Panel_Game::ShowBackgroundCatcher(bool shown) {
 void Panel_Game::HideMenus() {
     ShowBuildMenu(false);
     ShowUpgradeMenu(false);
-    SetShown(menuCatcher, false);
+    ShowBackgroundCatcher(false);
 }
 
 void Panel_Game::RefreshState() {
