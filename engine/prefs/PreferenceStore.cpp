@@ -104,8 +104,7 @@ void PreferenceStore::OpenFile() {
             break;
     }
     if (m_table && m_origin == Origin::File && m_table->IsReadOnly()) {
-        m_origin = Origin::ReadOnly;
-        m_fault = StoreFault::ReadOnly;
+        UseCopyOf(std::move(m_table), StoreFault::ReadOnly);
         Log::Error("Preference store " + m_path + " may only be read: nothing written this run will be kept");
     }
 }
@@ -116,10 +115,8 @@ void PreferenceStore::OpenForReading(const std::string& reason, StoreFault fault
         FallBackToMemory(reason + "; nothing on disk was changed", fault);
         return;
     }
-    m_table = std::move(opened.table);
-    m_origin = Origin::ReadOnly;
     // A file that can be read but not opened for writing is a matter of permissions.
-    m_fault = fault == StoreFault::Unavailable ? StoreFault::ReadOnly : fault;
+    UseCopyOf(std::move(opened.table), fault == StoreFault::Unavailable ? StoreFault::ReadOnly : fault);
     Log::Error("Preference store " + m_path + " " + reason +
                "; opened it for reading only: nothing written this run will be kept");
 }
@@ -143,6 +140,14 @@ void PreferenceStore::ReplaceDamagedFile(const std::string& damage) {
     m_table = std::move(fresh.table);
     m_origin = Origin::FreshFileAfterDamage;
     Log::Error("Preference store " + m_path + " " + moved + ", and started a fresh store");
+}
+
+// What the file holds, in memory: this run reads what it wrote, and nothing reaches the file.
+void PreferenceStore::UseCopyOf(std::unique_ptr<PreferenceTable> fileTable, StoreFault fault) {
+    std::unique_ptr<PreferenceTable> copy = fileTable->CopyToMemory();
+    m_table = copy ? std::move(copy) : std::move(fileTable);
+    m_origin = Origin::ReadOnly;
+    m_fault = fault;
 }
 
 void PreferenceStore::FallBackToMemory(const std::string& reason, StoreFault fault) {
@@ -226,9 +231,10 @@ bool PreferenceStore::Apply(const PreferenceBatch& batch) {
 template <typename Write>
 bool PreferenceStore::Written(Write&& write) {
     if (m_origin == Origin::ReadOnly && m_fault == StoreFault::Full) ReopenForWriting();
-    // Nothing changes, not even in memory: what is read stays what the file holds.
-    if (!CanWrite() || !m_table) return false;
+    if (!m_table) return false;
     const bool done = write();
+    // A store that cannot write its file holds the value in memory for this run only.
+    if (!CanWrite()) return false;
     m_fault = done ? StoreFault::None : m_table->LastFault();
     return done;
 }

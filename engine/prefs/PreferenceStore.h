@@ -18,7 +18,8 @@ class PreferenceTable;
 // power loss never leaves half of it. Opening never fails: a damaged file is moved
 // aside (kept for recovery, never deleted) and replaced by a fresh store; a file that
 // may only be read is opened for reading; a file that cannot be opened at all is left
-// alone. In the last two cases every write answers false and Fault() says why.
+// alone. In the last two cases every write answers false and Fault() says why; what is
+// written is read back for the rest of the run (a copy in memory) and never reaches the file.
 // Main thread only.
 class PreferenceStore final {
 public:
@@ -27,9 +28,9 @@ public:
         // The previous file was damaged and now sits beside it as "<name>.corrupt-<time>".
         FreshFileAfterDamage,
         Memory,
-        // The file holds values but may not be written: every write fails.
+        // The file holds values but may not be written: every write fails (and lasts the run).
         ReadOnly,
-        // The file could not be opened: it reads as empty and every write fails.
+        // The file could not be opened: it reads as empty and every write fails (and lasts the run).
         MemoryAfterOpenFailure,
     };
 
@@ -87,6 +88,7 @@ private:
     void OpenFile();
     void ReplaceDamagedFile(const std::string& damage);
     void OpenForReading(const std::string& reason, StoreFault fault);
+    void UseCopyOf(std::unique_ptr<PreferenceTable> fileTable, StoreFault fault);
     void ReopenForWriting();
     void FallBackToMemory(const std::string& reason, StoreFault fault);
     void OpenMemoryTable();

@@ -117,6 +117,21 @@ PreferenceTable::OpenResult PreferenceTable::OpenReadOnly(const std::string& pat
     return immutable.table ? std::move(immutable) : std::move(opened);
 }
 
+std::unique_ptr<PreferenceTable> PreferenceTable::CopyToMemory() const {
+    OpenResult memory = Open(":memory:");
+    if (!memory.table) return nullptr;
+    sqlite3* target = memory.table->m_database.get();
+    sqlite3_backup* backup = sqlite3_backup_init(target, kMainDatabase, m_database.get(), kMainDatabase);
+    if (!backup) return nullptr;
+    const int copied = sqlite3_backup_step(backup, -1);
+    sqlite3_backup_finish(backup);
+    // The copy replaced the schema the statements were prepared against: they prepare
+    // again by themselves, and the table is there whatever the source held.
+    if (copied != SQLITE_DONE || sqlite3_exec(target, kCreateTableSql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        return nullptr;
+    return std::move(memory.table);
+}
+
 PreferenceTable::OpenResult PreferenceTable::OpenWith(const std::string& path, int flags) {
     sqlite3* raw = nullptr;
     const int opened = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);

@@ -40,6 +40,8 @@ public:
 
     // Path in UTF-8, or ":memory:".
     static OpenResult Open(const std::string& path);
+    // A table in memory holding what this one holds now; null when it cannot be made.
+    std::unique_ptr<PreferenceTable> CopyToMemory() const;
     // For reading what a store holds when it may not be written: never creates or
     // changes a file. A folder that may not be written holds no write-ahead index,
     // so such a file is read as it lies.

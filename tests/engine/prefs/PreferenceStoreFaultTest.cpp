@@ -19,7 +19,8 @@ constexpr const char* kFileName = "preferences.sqlite";
 const std::string kLargeRecord(64 * 1024, 'r');
 
 // A player whose data folder became read-only (a permission change, a read-only
-// medium) still sees what was saved, and no save pretends to have been kept.
+// medium) still sees what was saved, and no save pretends to have been kept; settings
+// changed in the run hold for the run.
 TEST(PreferenceStoreFaultTest, ReadOnlyFolderIsReadAndEveryWriteFails) {
     LimitedFolder folder;
     const std::filesystem::path file = folder.File(kFileName);
@@ -32,11 +33,11 @@ TEST(PreferenceStoreFaultTest, ReadOnlyFolderIsReadAndEveryWriteFails) {
     EXPECT_EQ(store.GetOrigin(), PreferenceStore::Origin::ReadOnly);
     EXPECT_EQ(store.Fault(), StoreFault::ReadOnly);
     EXPECT_EQ(store.GetString("record"), "saved before");
-    EXPECT_FALSE(store.SetString("record", "lost"));
-    EXPECT_FALSE(store.Apply(PreferenceBatch().DeleteKey("record")));
+    EXPECT_FALSE(store.SetString("record", "not kept"));
     EXPECT_FALSE(store.Save());
-    EXPECT_EQ(store.GetString("record"), "saved before");
+    EXPECT_EQ(store.GetString("record"), "not kept") << "this run reads what it wrote";
     EXPECT_TRUE(log.Contains(LogSeverity::Error, "opened it for reading only"));
+    EXPECT_EQ(PreferenceStore(file).GetString("record"), "saved before") << "the file never changes";
 }
 
 // A full disk fails the write and keeps the old value; once room comes back the next

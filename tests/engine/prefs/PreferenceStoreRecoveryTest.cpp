@@ -159,8 +159,8 @@ TEST_F(PreferenceStoreRecoveryTest, LockedFileIsReadButLeftUntouched) {
     sqlite3_close(other);
     EXPECT_EQ(store.GetOrigin(), PreferenceStore::Origin::ReadOnly);
     EXPECT_EQ(store.Fault(), StoreFault::Locked);
-    EXPECT_EQ(store.GetInt("coins"), 7);
     EXPECT_FALSE(written);
+    EXPECT_EQ(store.GetInt("coins"), 8) << "this run reads what it wrote";
     EXPECT_TRUE(m_log.Contains(LogSeverity::Error, "database is locked"));
     EXPECT_TRUE(ArchivesIn(m_directory.Path()).empty());
     EXPECT_EQ(PreferenceStore(file).GetInt("coins"), 7);
@@ -193,7 +193,7 @@ TEST_P(PreferenceStoreUnopenableTest, UnopenablePathIsReportedAndEveryWriteFails
         m_log.Contains(LogSeverity::Error, "Preference store " + path.string() + " could not be opened"));
     EXPECT_TRUE(m_log.Contains(LogSeverity::Error, "nothing written this run will be kept"));
     EXPECT_FALSE(store.SetInt("coins", 3)) << "a write that cannot be kept must not look kept";
-    EXPECT_EQ(store.GetInt("coins"), 0);
+    EXPECT_EQ(store.GetInt("coins"), 3) << "this run reads what it wrote";
     EXPECT_FALSE(store.Save());
     EXPECT_TRUE(m_log.Contains(LogSeverity::Warning, "Preferences not saved"));
     EXPECT_TRUE(ArchivesIn(m_directory.Path()).empty());
