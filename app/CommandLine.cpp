@@ -204,7 +204,7 @@ const char* CommandLine::Usage() {
            "                  ghost-skills, ghost-finish\n"
            "  --screenshot F  draw off-screen and write the last frame to the PNG file F\n"
            "  --fps           show the frame time and the frame rate in the window's corner\n"
-           "  --quit-after-menu  headless: quit once the main menu is drawn, saying how long after start\n"
+           "  --quit-after-menu  quit once the main menu is drawn, saying how long after start\n"
            "  --verbose       every log line on the console (also HUSHVALE_LOG=debug); by default\n"
            "                  only warnings and errors\n"
            "sim: whole matches headless, an autoplayer as the player; a seed always prints the same lines\n"

@@ -36,6 +36,8 @@
 #include "engine/render/SdlTextRasterizer.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/resources/ResourceRoot.h"
+#include "framework/atlases/AtlasMgr.h"
 #include "framework/util/FontFallbackRasterizer.h"
 #include "game/data/LocalizationMgr.h"
 #include "game/data/LocalizationText.h"
@@ -59,6 +61,12 @@ constexpr engine::Color kNightNavy{0x1B / 255.0f, 0x1F / 255.0f, 0x3B / 255.0f};
 // The UI draws over the world and any earlier overlay.
 constexpr int kUiPassOrder = 0;
 constexpr const char* kLevelDemoName = "level";
+
+void PrintMenuDrawn(engine::Engine& engine) {
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - g_processStart;
+    std::printf("hushvale: the main menu was drawn %.0f ms after the process started (%llu frames)\n",
+                elapsed.count() * kMillisecondsPerSecond, static_cast<unsigned long long>(engine.time().frameCount()));
+}
 
 long FramesOr(long asked, long fallback) {
     return asked > 0 ? asked : fallback;
@@ -201,9 +209,7 @@ int GameApp::RunToMenu(engine::Engine& engine) const {
         return 1;
     }
     driver.RunFrames(1);  // the first frame that draws the menu whole
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - g_processStart;
-    std::printf("hushvale: the main menu was drawn %.0f ms after the process started (%llu frames)\n",
-                elapsed.count() * kMillisecondsPerSecond, static_cast<unsigned long long>(engine.time().frameCount()));
+    PrintMenuDrawn(engine);
     return 0;
 }
 
@@ -229,6 +235,8 @@ int GameApp::RunScreenshot() {
 }
 
 int GameApp::RunWindowed() {
+    // The atlas pages decode on threads while the window opens and the boot starts.
+    framework::AtlasMgr::PrefetchPages(engine::ResourceRoot());
     engine::Window window;
     // The window starts without vsync: the boot's frames go out at once, and pacing starts
     // with the main menu.
@@ -260,8 +268,17 @@ int GameApp::RunWindowed() {
     SDK_ThirdPart::SetServicesFactory(&LocalAnalyticsService::InUserDataFolder);
     StartScene(engine);
     if (!m_line.demo.empty()) driver.StartPacing();  // a demo has no boot to wait for
-    driver.Run();
-    return failure.Failed() ? failure.Report() : 0;
+    // With --quit-after-menu the run ends once the frame after the boot's end (the first to
+    // draw the menu whole) is presented.
+    bool menuUp = false;
+    const engine::Connection quitAtMenu = GameLoad::OnBootFinished.Subscribe([&menuUp] { menuUp = true; });
+    long framesWithMenu = 0;
+    driver.Run([&] {
+        if (m_line.quitAfterMenu && menuUp && ++framesWithMenu > 1) driver.Stop();
+    });
+    if (failure.Failed()) return failure.Report();
+    if (m_line.quitAfterMenu && menuUp) PrintMenuDrawn(engine);
+    return 0;
 }
 
 }  // namespace hushvale

@@ -2,23 +2,56 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/FileBytes.h"
+
 #include "engine/render/PngFile.h"
+#include "engine/resources/PicturePrefetch.h"
 #include "engine/resources/ResourcePath.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Texture.h"
 
 namespace engine {
 
-AtlasPageLoader AtlasPagesBeside(Resources& resources, std::string_view indexPath, const Renderer& renderer) {
+namespace {
+
+std::string FolderOf(std::string_view indexPath) {
     const size_t slash = indexPath.rfind('/');
-    std::string folder(slash == std::string_view::npos ? std::string_view{} : indexPath.substr(0, slash + 1));
+    return std::string(slash == std::string_view::npos ? std::string_view{} : indexPath.substr(0, slash + 1));
+}
+
+}  // namespace
+
+std::vector<std::filesystem::path> AtlasPageFiles(const ResourceRoot& root, std::string_view indexPath) {
+    static constexpr std::string_view kIndexExtensions[] = {".json"};
+    const auto index = root.Find(indexPath, kIndexExtensions);
+    const std::optional<std::string> text = index ? ReadFileBytes(index->file) : std::nullopt;
+    const nlohmann::json parsed = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    if (!parsed.is_object() || !parsed.contains("pages") || !parsed["pages"].is_array())
+        return {};
+    std::vector<std::filesystem::path> files;
+    const std::string folder = FolderOf(indexPath);
+    for (const nlohmann::json& page : parsed["pages"]) {
+        if (!page.is_string())
+            return {};
+        const std::string path = folder + std::string(ResourcePath::WithoutExtension(page.get<std::string>()));
+        if (const auto found = root.Find(path, Texture::Kind().extensions))
+            files.push_back(found->file);
+    }
+    return files;
+}
+
+AtlasPageLoader AtlasPagesBeside(Resources& resources, std::string_view indexPath, const Renderer& renderer) {
+    std::string folder = FolderOf(indexPath);
     const bool sizesOnly = !renderer.needsPixels();
     return [&resources, folder = std::move(folder), sizesOnly](const std::string& fileName) -> std::optional<PixelImage> {
         const std::string path = folder + std::string(ResourcePath::WithoutExtension(fileName));
-        if (sizesOnly) {
-            const auto found = resources.root().Find(path, Texture::Kind().extensions);
+        const auto found = resources.root().Find(path, Texture::Kind().extensions);
+        if (sizesOnly)
             return found ? ReadPngSize(found->file) : std::nullopt;
-        }
+        if (std::optional<PixelImage> prefetched = found ? PicturePrefetch::Take(found->file) : std::nullopt)
+            return prefetched;
         std::unique_ptr<Texture> page = resources.LoadUncached<Texture>(path);
         return page ? std::optional<PixelImage>(page->TakePixels()) : std::nullopt;
     };

@@ -36,19 +36,28 @@ PixelImage CopyPixels(SDL_Surface& rgba) {
 }
 
 std::unique_ptr<Asset> Decode(AssetSource& source) {
-    SDL_RWops* stream = SDL_RWFromConstMem(source.bytes.data(), static_cast<int>(source.bytes.size()));
-    SurfacePtr decoded(stream ? IMG_Load_RW(stream, 1) : nullptr);
-    SurfacePtr rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
-    if (!rgba) {
+    std::optional<PixelImage> pixels = Texture::DecodePixels(source.bytes);
+    if (!pixels) {
         Log::Error(std::string(source.path) + ": not a picture that can be read (" + IMG_GetError() + ")");
         return nullptr;
     }
-    return std::make_unique<Texture>(source.path, CopyPixels(*rgba));
+    return std::make_unique<Texture>(source.path, std::move(*pixels));
 }
 
 }  // namespace
 
 Texture::Texture(std::string_view path, PixelImage pixels) : Asset(path), m_pixels(std::move(pixels)) {}
+
+std::optional<PixelImage> Texture::DecodePixels(const std::string& bytes) {
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SurfacePtr decoded(stream ? IMG_Load_RW(stream, 1) : nullptr);
+    SurfacePtr rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+    return rgba ? std::optional<PixelImage>(CopyPixels(*rgba)) : std::nullopt;
+}
+
+void Texture::DecodeOnThreads() {
+    IMG_Init(IMG_INIT_PNG);
+}
 
 const AssetKind& Texture::Kind() {
     static const AssetKind kind{"texture", {".png"}, &Decode};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -21,6 +23,11 @@ public:
     PixelImage TakePixels() { return std::move(m_pixels); }
 
     static const AssetKind& Kind();
+    // The picture in `bytes` (PNG or any format SDL_image reads) as RGBA8; nullopt when it
+    // cannot be read. Safe on any thread once DecodeOnThreads() was called.
+    static std::optional<PixelImage> DecodePixels(const std::string& bytes);
+    // Readies the decoders, which would otherwise set themselves up on first use.
+    static void DecodeOnThreads();
 
 private:
     PixelImage m_pixels;

@@ -4,6 +4,8 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/resources/AtlasPages.h"
+#include "engine/resources/PicturePrefetch.h"
+#include "engine/resources/ResourceRoot.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
 
@@ -33,6 +35,11 @@ engine::Routine AtlasMgr::LoadAtlas(std::string_view path, std::unique_ptr<engin
     def.indexJson = index->text();
     def.loadPage = engine::AtlasPagesBeside(resources, atlasPath, renderSystem->renderer());
     into = engine::SpriteAtlas::Load(def, renderSystem->renderer());
+}
+
+void AtlasMgr::PrefetchPages(const engine::ResourceRoot& root) {
+    for (const std::string_view atlas : {kUiAtlasPath, kPropAtlasPath})
+        engine::PicturePrefetch::Start(engine::AtlasPageFiles(root, atlas));
 }
 
 engine::Routine AtlasMgr::Load() {

@@ -10,6 +10,7 @@
 #include "framework/core/SceneSingleton.h"
 
 namespace engine {
+class ResourceRoot;
 class SpriteAtlas;
 }
 
@@ -25,6 +26,9 @@ public:
     AtlasMgr();
     ~AtlasMgr() override;
 
+    // Starts decoding both atlases' pages on threads, for Load to take; for a run that will
+    // draw them, as early as it can.
+    static void PrefetchPages(const engine::ResourceRoot& root);
     // Boot waits for it. Needs the engine's RenderSystem for the page textures.
     engine::Routine Load();
     bool isDone() const { return m_isDone; }

@@ -98,17 +98,6 @@ void ConfigController::LoadStep(int step) {
     }
 }
 
-engine::Routine ConfigController::Load() {
-    for (int step = 0; step < kLoadSteps; ++step) {
-        LoadStep(step);
-        // One table a frame, as the loads would come back from the resources.
-        co_yield engine::Wait::NextFrame();
-    }
-    ReportDuplicateKeys();
-    ReportProblems();
-    m_loaded = true;
-}
-
 void ConfigController::LoadNow() {
     for (int step = 0; step < kLoadSteps; ++step) LoadStep(step);
     ReportDuplicateKeys();

@@ -8,7 +8,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/routines/Routine.h"
 #include "framework/core/SceneSingleton.h"
 #include "game/data/BaseConfig.h"
 #include "game/data/GhostBufferConfig.h"
@@ -26,8 +25,8 @@ public:
     using TextSource = std::function<std::optional<std::string>(std::string_view path)>;
 
     void SetTextSource(TextSource source) { m_textSource = std::move(source); }
-    engine::Routine Load();
-    // The same, at once (tests, tools).
+    // Every table at once: they are small (about a millisecond in all), so the boot does not
+    // spread them over frames.
     void LoadNow();
     bool IsLoaded() const { return m_loaded; }
     const std::string& FatalError() const { return m_fatalError; }

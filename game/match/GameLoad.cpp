@@ -64,7 +64,7 @@ engine::Routine GameLoad::Boot() {
 
     ConfigController& config = *ConfigController::Instance();
     config.SetTextSource(ResourceSources::Texts(engine()));
-    co_yield config.Load();
+    config.LoadNow();
     if (const std::optional<Broken> broken = BrokenContent()) {
         Fail(kBrokenFileKey, *broken);
         co_return;

@@ -9,6 +9,7 @@
 #include "engine/resources/AtlasPages.h"
 #include "engine/resources/AudioClip.h"
 #include "engine/resources/JsonAsset.h"
+#include "engine/resources/PicturePrefetch.h"
 #include "engine/resources/Template.h"
 #include "engine/resources/TextAsset.h"
 #include "engine/resources/Texture.h"
@@ -117,6 +118,42 @@ TEST_F(ResourcesTest, ARendererThatNeedsNoPixelsGetsThePageSizesFromTheirHeaders
     EXPECT_EQ(page->height, 1);
     EXPECT_FALSE(pages("Props_1.png").has_value());
     EXPECT_FALSE(pages("Props_2.png").has_value());
+}
+
+TEST_F(ResourcesTest, AnAtlasIndexListsItsPageFilesAndABrokenOneNone) {
+    Write("Atlas/Props.json", R"({"pages": ["Props_0.png", "Props_1.png", "Props_9.png"]})");
+    Write("Atlas/Props_0.png", TinyPng());
+    Write("Atlas/Props_1.png", TinyPng());
+    Write("Atlas/Broken.json", R"({"pages": "Props_0.png")");
+    const std::vector<std::filesystem::path> files = AtlasPageFiles(resources().root(), "Atlas/Props");
+    ASSERT_EQ(files.size(), 2u);  // the missing page is for the atlas's own load to report
+    EXPECT_EQ(files[0].filename(), "Props_0.png");
+    EXPECT_EQ(files[1].filename(), "Props_1.png");
+    EXPECT_TRUE(AtlasPageFiles(resources().root(), "Atlas/Broken").empty());
+    EXPECT_TRUE(AtlasPageFiles(resources().root(), "Atlas/Missing").empty());
+}
+
+// A page decoded ahead is the page the loader would have decoded, handed out once; a page
+// that cannot be decoded ahead is loaded the usual way, which reports it.
+TEST_F(ResourcesTest, PrefetchedPagesAreTakenOnceAndBrokenOnesLoadTheUsualWay) {
+    Write("Atlas/Ahead.json", R"({"pages": ["Ahead_0.png", "Ahead_1.png"]})");
+    Write("Atlas/Ahead_0.png", TinyPng());
+    Write("Atlas/Ahead_1.png", TinyPng().substr(0, 20));
+    const std::vector<std::filesystem::path> files = AtlasPageFiles(resources().root(), "Atlas/Ahead");
+    ASSERT_EQ(files.size(), 2u);
+    PicturePrefetch::Start(files);
+    const NullRenderer drawing({.keepPixels = true});
+    const AtlasPageLoader pages = AtlasPagesBeside(resources(), "Atlas/Ahead", drawing);
+
+    const std::optional<PixelImage> usual = resources().LoadUncached<Texture>("Atlas/Ahead_0")->TakePixels();
+    const std::optional<PixelImage> ahead = PicturePrefetch::Take(files[0]);
+    ASSERT_TRUE(ahead.has_value());
+    EXPECT_EQ(ahead->rgba, usual->rgba);
+    EXPECT_FALSE(PicturePrefetch::Take(files[0]).has_value());
+
+    m_log.Clear();
+    EXPECT_FALSE(pages("Ahead_1.png").has_value());
+    EXPECT_TRUE(m_log.Contains(LogSeverity::Error, "Ahead_1"));
 }
 
 TEST_F(ResourcesTest, LoadsAnyAssetByWhatTheFileIs) {
