@@ -37,7 +37,8 @@ bool FreeRoomMarker::ShouldShow() const {
     const RoomController* room = m_room.Get();
     const GameMain* match = GameMain::InstanceNotAutoCreate();
     const BaseCharactor* player = match ? match->MineManCharactor() : nullptr;
-    if (!room || !player || !match->IsRunningGame()) return false;
+    // Only a player who walks needs a room; the ghost-mode player's student stays hidden.
+    if (!room || !player || !match->IsRunningGame() || match->IsGhostMode()) return false;
     return !room->IsDeath && !room->isHasAttahCharactor() && !player->IsAttachRoom() && !player->IsDeath();
 }
 

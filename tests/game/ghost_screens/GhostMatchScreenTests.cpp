@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "GhostMatchTest.h"
 #include "engine/core/GameObject.h"
@@ -20,6 +21,8 @@
 #include "game/ghosts/MainGhostController.h"
 #include "game/match/GameMain.h"
 #include "game/services/AdMgr.h"
+#include "game/world/FreeRoomMarker.h"
+#include "game/world/RoomController.h"
 
 namespace ghost_screens_test {
 namespace {
@@ -280,6 +283,17 @@ INSTANTIATE_TEST_SUITE_P(Answers, GhostRevivalTest,
                          [](const ::testing::TestParamInfo<RevivalCase>& info) {
                              return std::string(info.param.name);
                          });
+
+// The corridor's free-room badges are for a player looking for a bed; the ghost has none.
+TEST_F(GhostMatchTest, NoRoomIsMarkedFreeForTheGhost) {
+    const std::vector<hushvale::RoomController*> rooms = hushvale::GameMain::Instance()->GetAllRoomController();
+    ASSERT_FALSE(rooms.empty());
+    for (const hushvale::RoomController* room : rooms) {
+        const auto* marker = room->gameObject().GetComponentInChildren<hushvale::FreeRoomMarker>();
+        ASSERT_NE(marker, nullptr);
+        EXPECT_FALSE(marker->IsShown()) << room->gameObject().name();
+    }
+}
 
 }  // namespace
 }  // namespace ghost_screens_test
