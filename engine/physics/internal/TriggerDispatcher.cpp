@@ -103,7 +103,7 @@ void TriggerDispatcher::SendToSide(Collider2D& own, Collider2D& other, const Hoo
     const size_t count = components.size();
     for (size_t i = 0; i < count; ++i) {
         Component& component = *components[i];
-        if (!component.isActiveAndEnabled() || (&hook == &kStay && component.ignoresTriggerStays()))
+        if ((&hook == &kStay && component.ignoresTriggerStays()) || !component.isActiveAndEnabled())
             continue;
         // A failing handler must not stop the others, as with the scene's own hooks.
         auto report = [&](std::string_view why) {
