@@ -36,6 +36,7 @@
 #include "engine/render/SdlTextRasterizer.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/resources/PicturePrefetch.h"
 #include "engine/resources/ResourceRoot.h"
 #include "framework/atlases/AtlasMgr.h"
 #include "framework/util/FontFallbackRasterizer.h"
@@ -242,6 +243,7 @@ int GameApp::RunWindowed() {
     // with the main menu.
     if (!window.Open({.title = "Hushvale", .vsync = false})) {
         std::printf("hushvale: no display found; running a short headless demo instead\n");
+        engine::PicturePrefetch::DropAll();  // headless runs read only the pages' sizes
         return RunHeadless();
     }
     // A frame that draws what the last one drew is not drawn again: an idle menu costs little.

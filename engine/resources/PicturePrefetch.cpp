@@ -51,4 +51,13 @@ std::optional<PixelImage> PicturePrefetch::Take(const std::filesystem::path& fil
     return picture.get();
 }
 
+void PicturePrefetch::DropAll() {
+    std::map<std::filesystem::path, std::future<std::optional<PixelImage>>> dropped;
+    {
+        Pending& pending = Prefetched();
+        const std::lock_guard guard(pending.lock);
+        dropped.swap(pending.pictures);
+    }
+}
+
 }  // namespace engine

@@ -19,6 +19,9 @@ public:
     // nullopt when none was, it was taken already, or the file could not be read (the
     // caller then loads it the usual way, which reports why).
     static std::optional<PixelImage> Take(const std::filesystem::path& file);
+    // Lets go of every picture not taken (once its decoding is done): for a run that turned
+    // out not to draw.
+    static void DropAll();
 };
 
 }  // namespace engine

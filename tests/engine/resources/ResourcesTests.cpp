@@ -154,6 +154,10 @@ TEST_F(ResourcesTest, PrefetchedPagesAreTakenOnceAndBrokenOnesLoadTheUsualWay) {
     m_log.Clear();
     EXPECT_FALSE(pages("Ahead_1.png").has_value());
     EXPECT_TRUE(m_log.Contains(LogSeverity::Error, "Ahead_1"));
+
+    PicturePrefetch::Start(files);
+    PicturePrefetch::DropAll();
+    EXPECT_FALSE(PicturePrefetch::Take(files[0]).has_value());
 }
 
 TEST_F(ResourcesTest, LoadsAnyAssetByWhatTheFileIs) {
