@@ -1,6 +1,7 @@
 #include "game/ghosts/MainGhostController.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -148,11 +149,13 @@ bool MainGhostController::IsInPlay() const {
 
 // ---- Steering -----------------------------------------------------------------------------
 
+// A blow ends with its clip, so a step taken while striking leaves the clip playing.
 void MainGhostController::OnUserBeginMove() {
     if (!IsInPlay()) return;
     isMoving = true;
+    if (isRunningAttack) return;
     DoMoveAnime();
-    if (!isRunningAttack) PlayRun(kRunAnimationSpeed);
+    PlayRun(kRunAnimationSpeed);
 }
 
 void MainGhostController::OnUserEndMove() {
@@ -277,12 +280,17 @@ bool MainGhostController::IsBroken(const RoomController& room) {
     return !door || door->IsDeath();
 }
 
+// The nearest: the reach spans a corridor, so a ghost at one door may touch its neighbour's too.
 IGhostTarget* MainGhostController::NextTarget() const {
+    IGhostTarget* nearest = nullptr;
+    float best = std::numeric_limits<float>::max();
     for (const engine::Handle<engine::Component>& handle : mGhostTargetList) {
         auto* target = dynamic_cast<IGhostTarget*>(handle.Get());
-        if (target && target->IsValid() && CanStrike(*target)) return target;
+        if (!target || !target->IsValid() || !CanStrike(*target)) continue;
+        const float distance = (handle->transform().position() - transform().position()).SqrLength();
+        if (distance < best) best = distance, nearest = target;
     }
-    return nullptr;
+    return nearest;
 }
 
 engine::Routine MainGhostController::StartAttackRoutine() {

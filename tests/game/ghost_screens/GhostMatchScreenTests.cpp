@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Key.h"
 #include "engine/render/Camera.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -18,11 +21,14 @@
 #include "game/ghost_screens/GhostPropItemUI.h"
 #include "game/ghost_screens/Panel_GhostProp.h"
 #include "game/ghost_screens/Panel_GhostSkill.h"
+#include "game/ghosts/GhostBloodController.h"
 #include "game/ghosts/MainGhostController.h"
 #include "game/match/GameMain.h"
+#include "game/presentation/BloodController.h"
 #include "game/services/AdMgr.h"
 #include "game/world/FreeRoomMarker.h"
 #include "game/world/RoomController.h"
+#include "game/world/RoomPropsObj.h"
 
 namespace ghost_screens_test {
 namespace {
@@ -223,6 +229,105 @@ INSTANTIATE_TEST_SUITE_P(Skills, SkillButtonTest,
                              return std::string(info.param.name);
                          });
 
+// --- the reach at a door ------------------------------------------------------------------
+
+// Where across the corridor the player stops the ghost: along the door's outward direction and
+// beside it, in cells.
+struct ReachCase {
+    const char* name;
+    float out;
+    float side;
+};
+
+class DoorReachTest : public GhostMatchTest, public ::testing::WithParamInterface<ReachCase> {
+protected:
+    // The nearest room whose door opens straight onto the corridor, across its two rows.
+    hushvale::RoomController* StraightDoorRoom() const {
+        hushvale::RoomController* nearest = nullptr;
+        float best = std::numeric_limits<float>::max();
+        for (hushvale::RoomController* room : hushvale::GameMain::Instance()->GetAllRoomController()) {
+            const hushvale::RoomPropsObj* door = room->DoorObj();
+            if (!door || !door->IsValid()) continue;
+            const engine::Vector3 out = room->GetRoomInfo().doorFront - door->transform().position();
+            if (std::abs(out.x) > 0.01f) continue;
+            const float distance = (room->GetRoomInfo().doorFront - Ghost().AnchorPosition()).Length();
+            if (distance < best) best = distance, nearest = room;
+        }
+        return nearest;
+    }
+    bool WalkTo(engine::Vector3 target) {
+        const engine::Handle<hushvale::MainGhostController> walker(&Ghost());
+        return driver.WalkWithKeys(
+            [walker] {
+                const engine::Vector3 at = walker->AnchorPosition();
+                return engine::Vector2{at.x, at.y};
+            },
+            target, 30.0);
+    }
+};
+
+TEST_P(DoorReachTest, TheGhostStrikesTheDoorFromAnyCellFacingIt) {
+    hushvale::RoomController* room = StraightDoorRoom();
+    ASSERT_NE(room, nullptr);
+    const hushvale::RoomPropsObj& door = *room->DoorObj();
+    const engine::Vector3 front = room->GetRoomInfo().doorFront;
+    const engine::Vector3 out = front - door.transform().position();
+    const engine::Vector3 side{out.y, -out.x, 0.0f};
+    ASSERT_TRUE(WalkTo(front + out * GetParam().out + side * GetParam().side));
+    const float before = door.Blood();
+    driver.Seconds(3.0);
+    EXPECT_LT(door.Blood(), before) << "at " << Ghost().AnchorPosition().x << ", " << Ghost().AnchorPosition().y;
+}
+
+// Doors facing one corridor lie within one reach: the blows go to the door the ghost stands at.
+TEST_F(DoorReachTest, AtEachDoorFrontOnlyThatDoorIsStruck) {
+    std::vector<hushvale::RoomController*> rooms;
+    for (hushvale::RoomController* room : hushvale::GameMain::Instance()->GetAllRoomController())
+        if (room->DoorObj() && room->DoorObj()->IsValid()) rooms.push_back(room);
+    for (hushvale::RoomController* room : rooms) {
+        ASSERT_TRUE(WalkTo(room->GetRoomInfo().doorFront));
+        driver.Seconds(1.0);  // the blow begun on the way lands
+        std::vector<float> before;
+        for (const hushvale::RoomController* other : rooms) before.push_back(other->DoorObj()->Blood());
+        driver.Seconds(3.0);
+        for (size_t i = 0; i < rooms.size(); ++i) {
+            const float now = rooms[i]->DoorObj()->Blood();
+            if (rooms[i] == room)
+                EXPECT_LT(now, before[i]) << room->gameObject().name();
+            else
+                EXPECT_GE(now, before[i]) << rooms[i]->gameObject().name() << " struck from "
+                                          << room->gameObject().name();
+        }
+    }
+}
+
+// A step taken while the blows fall (the player nudging the ghost into place) must not stop them.
+TEST_F(DoorReachTest, StepsWhileStrikingKeepTheBlowsComing) {
+    hushvale::RoomController* room = StraightDoorRoom();
+    ASSERT_NE(room, nullptr);
+    const hushvale::RoomPropsObj& door = *room->DoorObj();
+    ASSERT_TRUE(WalkTo(room->GetRoomInfo().doorFront));
+    ASSERT_TRUE(driver.RunUntil([this] { return Ghost().AttackDamageTotal() > 0.0f; }, 3.0));
+    for (const engine::Key key : {engine::Key::Left, engine::Key::Right, engine::Key::Left}) {
+        driver.PressKey(key);
+        const float before = Ghost().AttackDamageTotal();
+        driver.Seconds(2.0);
+        EXPECT_GT(Ghost().AttackDamageTotal(), before) << "the blows stopped after a step";
+    }
+    EXPECT_LT(door.BloodPercent(), 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, DoorReachTest,
+                         ::testing::Values(ReachCase{"DoorFront", 0.0f, 0.0f},
+                                           ReachCase{"BesideTheDoorFront", 0.0f, 1.0f},
+                                           ReachCase{"LowerRow", 1.0f, 0.0f},
+                                           ReachCase{"LowerRowLeft", 1.0f, -1.0f},
+                                           ReachCase{"LowerRowRight", 1.0f, 1.0f},
+                                           ReachCase{"LowerRowFarHalf", 1.2f, 0.0f}),
+                         [](const ::testing::TestParamInfo<ReachCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
 // --- the ghost's page of the revival offer --------------------------------------------------
 
 enum class Answer { Revive, Cancel, Escape };
@@ -232,7 +337,7 @@ struct RevivalCase {
     Answer answer;
 };
 
-class GhostRevivalTest : public GhostMatchTest, public ::testing::WithParamInterface<RevivalCase> {
+class GhostDownTest : public GhostMatchTest {
 protected:
     static constexpr const char* kPage = "Panel_RebirthPop/Panel/GhostPage";
 
@@ -242,7 +347,21 @@ protected:
         ASSERT_TRUE(driver.RunUntil([] { return hushvale::PlayScript::Shown("Panel_RebirthPop"); }, 1.0));
         driver.Seconds(1.0);
     }
+    // The prop screen's level-up offer, confirmed and its video watched, then its cooldown.
+    void LevelUpByVideo() {
+        ASSERT_TRUE(Press("Panel_GhostProp/Offers/LevelUp"));
+        ASSERT_TRUE(driver.RunUntil([] { return hushvale::PlayScript::Shown("Panel_GhostUpgradePop"); }, 1.0));
+        driver.Seconds(1.0);
+        ASSERT_TRUE(Press("Panel_GhostUpgradePop/Panel/UseButton"));
+        WatchAdToTheEnd();
+        GameSeconds(hushvale::Panel_GhostProp::kAdButtonCooldown + 0.5);
+    }
+    std::string HeadLevel() const {
+        return Ghost().HeadDisplay()->GhostBlood()->LvText()->text();
+    }
 };
+
+class GhostRevivalTest : public GhostDownTest, public ::testing::WithParamInterface<RevivalCase> {};
 
 TEST_P(GhostRevivalTest, TheGhostPageAsksOnceAndItsAnswerDecidesTheMatch) {
     StrikeDown();
@@ -293,6 +412,25 @@ TEST_F(GhostMatchTest, NoRoomIsMarkedFreeForTheGhost) {
         ASSERT_NE(marker, nullptr);
         EXPECT_FALSE(marker->IsShown()) << room->gameObject().name();
     }
+}
+
+// A revival is one level up with that level's full blood, on the ghost and over its head alike,
+// and it stays there.
+TEST_F(GhostDownTest, ARevivalAtLevelFourComesBackAtLevelFiveWithFullBlood) {
+    for (int video = 0; video < 3; ++video) LevelUpByVideo();
+    ASSERT_EQ(Ghost().Level(), 4);
+    ASSERT_EQ(HeadLevel(), "Lv.4");
+    const float levelFourBlood = Ghost().TotalBlood();
+    StrikeDown();
+    ASSERT_TRUE(Press(std::string(kPage) + "/ReviveButton"));
+    WatchAdToTheEnd();
+    EXPECT_EQ(Ghost().Level(), 5);
+    EXPECT_EQ(HeadLevel(), "Lv.5");
+    EXPECT_GT(Ghost().TotalBlood(), levelFourBlood);
+    EXPECT_FLOAT_EQ(Ghost().Blood(), Ghost().TotalBlood());
+    GameSeconds(10.0);
+    EXPECT_EQ(Ghost().Level(), 5) << "no level lost later";
+    EXPECT_EQ(HeadLevel(), "Lv.5");
 }
 
 }  // namespace
