@@ -18,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "support/ScopedEnv.h"
+#include "support/TempDirectory.h"
 #include "tests/engine/audio/AudioTestClips.h"
 
 namespace {
@@ -25,6 +26,7 @@ namespace {
 using engine::AudioBackendKind;
 using engine::AudioDevice;
 using engine::test::ScopedEnv;
+using engine::test::TempDirectory;
 
 constexpr double kFrame = 1.0 / 60.0;
 // Generous: the disk driver writes in real time, and CI machines can be slow.
@@ -51,9 +53,8 @@ TEST(MixerAudioBackendTest, NoUsableDeviceFallsBackToTheNullBackEndWithOneLine) 
 }
 
 TEST(MixerAudioBackendTest, TheDiskDriverReceivesRealSoundFromAPlayedClip) {
-    const std::filesystem::path output =
-        std::filesystem::path(testing::TempDir()) / "hv_audio_disk_driver.raw";
-    std::filesystem::remove(output);
+    const TempDirectory folder;
+    const std::filesystem::path output = folder.File("disk_driver.raw");
     ScopedEnv driver("SDL_AUDIODRIVER", "disk");
     ScopedEnv file("SDL_DISKAUDIOFILE", output.string());
     auto clip = audio_test::ToneClip("tone", 0.5);
@@ -77,15 +78,15 @@ TEST(MixerAudioBackendTest, TheDiskDriverReceivesRealSoundFromAPlayedClip) {
         EXPECT_TRUE(source->isPlaying());
     }
     EXPECT_TRUE(HasSound(ReadAll(output))) << "the device wrote only silence to " << output;
-    std::filesystem::remove(output);
 }
 
 TEST(MixerAudioBackendTest, OneShotsGiveTheirChannelBackWhenTheyEnd) {
     ScopedEnv driver("SDL_AUDIODRIVER", "disk");
-    ScopedEnv file("SDL_DISKAUDIOFILE",
-                   (std::filesystem::path(testing::TempDir()) / "hv_audio_oneshot.raw").string());
-    // Long enough to still play when all are started and checked on a loaded machine.
-    auto clip = audio_test::ToneClip("blip", 0.25);
+    const TempDirectory folder;
+    ScopedEnv file("SDL_DISKAUDIOFILE", folder.File("oneshot.raw").string());
+    // Long enough to still play when all are started and checked, even when a loaded
+    // machine stalls this thread while the device goes on in real time.
+    auto clip = audio_test::ToneClip("blip", 1.0);
     engine::Engine engine;
     AudioDevice& device = AudioDevice::Open(engine, {.backend = AudioBackendKind::Mixer});
     ASSERT_EQ(device.backend().name(), "SDL_mixer");
@@ -117,14 +118,13 @@ TEST(MixerAudioBackendTest, OneShotsGiveTheirChannelBackWhenTheyEnd) {
     const int grown = mixer.channelCount();
     for (engine::AudioSource* source : sources) source->Play();
     EXPECT_EQ(mixer.channelCount(), grown) << "ended one-shots freed their channels for reuse";
-    std::filesystem::remove(std::filesystem::path(testing::TempDir()) / "hv_audio_oneshot.raw");
 }
 
 // Music converted for the device is megabytes: it goes once nothing plays it, effects stay.
 TEST(MixerAudioBackendTest, BigConvertedSoundsGoWhenNothingPlaysThemAndComeBackWhenPlayed) {
     ScopedEnv driver("SDL_AUDIODRIVER", "disk");
-    ScopedEnv file("SDL_DISKAUDIOFILE",
-                   (std::filesystem::path(testing::TempDir()) / "hv_audio_kept.raw").string());
+    const TempDirectory folder;
+    ScopedEnv file("SDL_DISKAUDIOFILE", folder.File("kept.raw").string());
     // Converted to 16-bit stereo: 0.1 s is 17,640 bytes, 0.01 s 1,764.
     const engine::MixerSettings settings{.keptConvertedBytes = 8000};
     engine::Engine engine;
@@ -154,15 +154,14 @@ TEST(MixerAudioBackendTest, BigConvertedSoundsGoWhenNothingPlaysThemAndComeBackW
     engine.Step(kFrame);
     EXPECT_TRUE(musicSource->isPlaying());
     EXPECT_EQ(mixer.convertedClipCount(), 2u);
-    std::filesystem::remove(std::filesystem::path(testing::TempDir()) / "hv_audio_kept.raw");
 }
 
 TEST(MixerAudioBackendTest, EverySampleFormatAResourceClipCanHoldIsPlayable) {
     using Format = engine::AudioClip::Format;
     using Sample = engine::AudioClip::SampleFormat;
     ScopedEnv driver("SDL_AUDIODRIVER", "disk");
-    ScopedEnv file("SDL_DISKAUDIOFILE",
-                   (std::filesystem::path(testing::TempDir()) / "hv_audio_formats.raw").string());
+    const TempDirectory folder;
+    ScopedEnv file("SDL_DISKAUDIOFILE", folder.File("formats.raw").string());
     std::string error;
     auto mixer = engine::MixerAudioBackend::Open({}, error);
     ASSERT_NE(mixer, nullptr) << error;
@@ -181,7 +180,6 @@ TEST(MixerAudioBackendTest, EverySampleFormatAResourceClipCanHoldIsPlayable) {
         mixer->Stop(voice);
     }
     mixer.reset();
-    std::filesystem::remove(std::filesystem::path(testing::TempDir()) / "hv_audio_formats.raw");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Engine.h"
 #include "framework/audio/QirMusicMgr.h"
+#include "support/TempDirectory.h"
 
 namespace music_test {
 
@@ -26,11 +27,11 @@ inline const std::string kLobby = "GameMusic #2";
 inline const std::string kLevels = "GameMusic #1";
 
 // A run over a throw-away resource root holding clips like the game's, with the null
-// back end recording what plays.
+// back end recording what plays. The root is unique per run: other checkouts may run the
+// same test at the same moment on one machine.
 class MusicTest : public ::testing::Test {
 protected:
     MusicTest();
-    ~MusicTest() override;
 
     // Writes "<path>.wav" under the resource root: a tone lasting `seconds`.
     void AddClip(const std::string& path, double seconds) const;
@@ -39,7 +40,7 @@ protected:
     size_t Starts(const std::string& clip) { return recorder().CountOf(Kind::Start, clip); }
     void Frames(int n);
 
-    std::filesystem::path m_root;
+    engine::test::TempDirectory m_root;
     engine::Engine m_engine;
 };
 

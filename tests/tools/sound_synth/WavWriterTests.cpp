@@ -1,12 +1,15 @@
 #include "tools/sound_synth/WavWriter.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "support/TempDirectory.h"
 
 namespace sound_synth {
 namespace {
@@ -57,9 +60,8 @@ TEST(WavWriter, RoundsAndClampsSamplesToSixteenBits) {
 }
 
 TEST(WavWriter, WritesTheFileAndCreatesItsFolder) {
-    const std::filesystem::path folder =
-        std::filesystem::path(testing::TempDir()) / "wav_writer_test" / "Sounds";
-    std::filesystem::remove_all(folder.parent_path());
+    const engine::test::TempDirectory root;
+    const std::filesystem::path folder = root.File("Sounds");
     const std::filesystem::path path = folder / "GameMusic #2.wav";
     const std::vector<float> samples(10, 0.5f);
     WavWriter::Write(path, samples, 44100);
@@ -72,7 +74,8 @@ TEST(WavWriter, WritesTheFileAndCreatesItsFolder) {
 }
 
 TEST(WavWriter, LeavesNothingBehindWhenItCannotWrite) {
-    const std::filesystem::path blocker = std::filesystem::path(testing::TempDir()) / "wav_writer_blocker";
+    const engine::test::TempDirectory root;
+    const std::filesystem::path blocker = root.File("blocker");
     std::ofstream(blocker) << "a file where a folder should be";
     const std::filesystem::path path = blocker / "clip.wav";
     EXPECT_THROW(WavWriter::Write(path, std::vector<float>(10, 0.0f), 44100), std::runtime_error);
