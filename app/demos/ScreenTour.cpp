@@ -1,12 +1,12 @@
 #include "app/demos/ScreenTour.h"
 
 #include <array>
-#include <cstdio>
 #include <string>
 
 #include "app/demos/GhostScreenTour.h"
 #include "app/demos/PlayDriver.h"
 #include "app/demos/PlayScript.h"
+#include "app/demos/TourSteps.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/data/GameSaveController.h"
 #include "game/match/GameMain.h"
@@ -32,7 +32,6 @@ constexpr std::string_view kDoor = "door";
 constexpr std::array kStops{kLobby, kBuild, kFinish, kStages, kWorkshop, kPets, kLifeStory, kRating, kCorridor, kDoor};
 constexpr double kStruckDoorSeconds = 300.0;
 constexpr float kStruckDoor = 0.9f;
-constexpr double kLobbyFillSeconds = 6.0;
 constexpr double kSettleSeconds = 1.0;
 
 // The windows the main menu opens, with the button that opens each.
@@ -50,18 +49,8 @@ constexpr std::array kMenuStops{
 
 }  // namespace
 
-bool ScreenTour::Stuck(std::string_view stop, const char* step) {
-    std::fprintf(stderr, "hushvale: the %.*s tour got stuck at: %s\n", static_cast<int>(stop.size()),
-                 stop.data(), step);
-    return false;
-}
-
 bool ScreenTour::IsStop(std::string_view name) {
-    if (GhostScreenTour::IsStop(name)) return true;
-    for (std::string_view stop : kStops) {
-        if (stop == name) return true;
-    }
-    return false;
+    return GhostScreenTour::IsStop(name) || TourSteps::Lists(kStops, name);
 }
 
 void ScreenTour::Prepare() {
@@ -72,42 +61,42 @@ bool ScreenTour::Reach(engine::Engine& engine, std::string_view stop) {
     if (GhostScreenTour::IsStop(stop)) return GhostScreenTour::Reach(engine, stop);
     PlayDriver driver(engine);
     PlayScript script(driver);
-    if (!script.WaitForBoot()) return Stuck(stop, "the boot");
+    if (!script.WaitForBoot()) return TourSteps::Stuck(stop, "the boot");
     for (const MenuStop& menuStop : kMenuStops) {
         if (menuStop.stop != stop) continue;
-        if (!script.OpenWindow(menuStop.button, menuStop.window)) return Stuck(stop, "its window");
-        if (stop == kPets && !driver.ClickUi("Panel_Shop/Panel/Tabs/Pets")) return Stuck(stop, "the pets tab");
+        if (!script.OpenWindow(menuStop.button, menuStop.window)) return TourSteps::Stuck(stop, "its window");
+        if (stop == kPets && !driver.ClickUi("Panel_Shop/Panel/Tabs/Pets"))
+            return TourSteps::Stuck(stop, "the pets tab");
         driver.Seconds(kSettleSeconds);
         return true;
     }
     // The rating prompt comes after a player's second finished match.
     if (stop == kRating) GameSaveController::Instance()->GData().FinishGameCount = 1;
-    if (!script.OpenLobby()) return Stuck(stop, "the lobby");
-    if (stop == kLobby) {
-        driver.Seconds(kLobbyFillSeconds);
-        return true;
-    }
-    if (!script.StartQuickMatch()) return Stuck(stop, "the match's start");
+    if (!script.OpenLobby()) return TourSteps::Stuck(stop, "the lobby");
+    if (stop == kLobby) return TourSteps::WatchTheLobbyFill(driver);
+    if (!script.StartQuickMatch()) return TourSteps::Stuck(stop, "the match's start");
     if (stop == kCorridor) {
         driver.Seconds(kSettleSeconds);
         return true;
     }
     RoomController* room = script.TakeARoom();
     UpLevelPlaceObj* place = room ? PlayScript::EmptyPlace(*room) : nullptr;
-    if (!place) return Stuck(stop, "a free room");
+    if (!place) return TourSteps::Stuck(stop, "a free room");
     if (stop == kBuild)
-        return script.OpenPlace(*place, PlayScript::kBroom, 1) || Stuck(stop, "the build menu");
+        return script.OpenPlace(*place, PlayScript::kBroom, 1) || TourSteps::Stuck(stop, "the build menu");
     if (stop == kDoor) {
         const RoomPropsObj* door = room->DoorObj();
         if (!driver.RunUntil([door] { return door->BloodPercent() < kStruckDoor; }, kStruckDoorSeconds))
-            return Stuck(stop, "a blow on the door");
-        if (!script.Repair()) return Stuck(stop, "the repair");
+            return TourSteps::Stuck(stop, "a blow on the door");
+        if (!script.Repair()) return TourSteps::Stuck(stop, "the repair");
         return true;
     }
-    if (!script.BuyAt(*place, PlayScript::kBroom, PlayScript::kBroom, 1)) return Stuck(stop, "a broom");
-    if (!script.PlayToTheFinish()) return Stuck(stop, "the match's end");
-    if (stop == kRating && !driver.RunUntil([] { return PlayScript::Shown("Panel_Comment"); }, kSettleSeconds))
-        return Stuck(stop, "the rating prompt");
+    if (!script.BuyAt(*place, PlayScript::kBroom, PlayScript::kBroom, 1))
+        return TourSteps::Stuck(stop, "a broom");
+    if (!script.PlayToTheFinish()) return TourSteps::Stuck(stop, "the match's end");
+    if (stop == kRating &&
+        !driver.RunUntil([] { return PlayScript::Shown("Panel_Comment"); }, kSettleSeconds))
+        return TourSteps::Stuck(stop, "the rating prompt");
     if (stop == kRating) driver.Seconds(kSettleSeconds);
     return true;
 }

@@ -24,8 +24,6 @@ public:
     static void Prepare();
     // Plays from the booted menu to the stop; false, with a line on stderr, when it got stuck.
     static bool Reach(engine::Engine& engine, std::string_view stop);
-    // The line on stderr for a tour stuck at `step`; false.
-    static bool Stuck(std::string_view stop, const char* step);
 };
 
 }  // namespace hushvale
