@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/render/DrawRecording.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -39,24 +40,13 @@ public:
     uint64_t skippedFrames() const { return m_skipped; }
 
 private:
-    struct Call {
-        enum class Kind { Target, Clip, Quad } kind;
-        TextureId target;
-        std::optional<RectInt> clip;
-        QuadDraw quad;
-    };
-
-    void Mix(const void* bytes, size_t size);
-    void Mix(float value) { Mix(&value, sizeof value); }
-    void Mix(Color color);
     void Replay();
 
     Renderer& m_inner;
     bool m_recording = false;
     Color m_clearColor;
-    std::vector<Call> m_calls;
+    DrawRecording m_calls;
     std::vector<TextureId> m_doomed;
-    uint64_t m_fingerprint = 0;
     std::optional<uint64_t> m_lastPassed;
     uint64_t m_passed = 0;
     uint64_t m_skipped = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Vector2.h"
 #include "engine/render/Renderer.h"
 
@@ -11,6 +13,9 @@ struct PostprocessFrame {
     engine::Renderer& renderer;
     engine::TextureId texture;
     engine::Vector2 size;  // pixels, the output's
+    // Equal for equal pictures in the texture: what was made from a picture with this
+    // fingerprint still stands.
+    uint64_t fingerprint = 0;
 };
 
 }  // namespace framework

@@ -40,11 +40,16 @@ void Qir_UIGlass::CheckWindow() const {
 
 void Qir_UIGlass::OnDestroy() {
     m_blur.Release();
+    m_blurred = {};
 }
 
 void Qir_UIGlass::OnPostprocessing(const PostprocessFrame& frame) {
     if (!m_RawImage) return;
-    const engine::TextureId blurred = m_blur.Apply(frame.renderer, frame.texture, frame.size);
+    // What is behind the glass did not change: the last blur still stands in its target.
+    const bool blurStands = !m_blurred.IsNull() && m_blurredPicture == frame.fingerprint;
+    const engine::TextureId blurred = blurStands ? m_blurred : m_blur.Apply(frame.renderer, frame.texture, frame.size);
+    m_blurred = blurred;
+    m_blurredPicture = frame.fingerprint;
     if (blurred.IsNull() && !m_reportedNoTargets) {
         m_reportedNoTargets = true;
         engine::Log::Error(

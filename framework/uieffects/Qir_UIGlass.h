@@ -31,6 +31,8 @@ private:
 
     engine::Handle<engine::RawImage> m_RawImage;
     GlassBlur m_blur;
+    engine::TextureId m_blurred;       // the last blur, in the blur's own target
+    uint64_t m_blurredPicture = 0;     // the fingerprint of the picture it was made from
     bool m_reportedNoTargets = false;
 };
 

@@ -1,5 +1,7 @@
 #include "framework/uieffects/UICamera.h"
 
+#include "engine/render/RecordingRenderer.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/render/RenderSystem.h"
@@ -62,7 +64,7 @@ void UICamera::Render(engine::Renderer& renderer) {
     m_onPreRender.Raise(*this);
     if (!m_UsePostprocessRT || m_onPostprocess.IsEmpty() || !EnsureTexture(renderer)) return;
     Capture(renderer);
-    m_onPostprocess.Raise({renderer, m_CameraRT, renderer.OutputSize()});
+    m_onPostprocess.Raise({renderer, m_CameraRT, renderer.OutputSize(), *m_lastCapture});
     m_published = m_CameraRT;
 }
 
@@ -75,6 +77,7 @@ bool UICamera::EnsureTexture(engine::Renderer& renderer) {
     m_LastScreenWidth = width;
     m_LastScreenHeight = height;
     m_CameraRT = renderer.CreateRenderTarget(width, height);
+    m_lastCapture.reset();
     return !m_CameraRT.IsNull();
 }
 
@@ -101,20 +104,27 @@ std::vector<engine::Canvas*> UICamera::CanvasesUnderEffects(std::vector<engine::
     return roots;
 }
 
+// Recorded first: drawn into the texture only when it differs from the last capture, which
+// the texture still holds otherwise.
 void UICamera::Capture(engine::Renderer& renderer) {
     const engine::Vector2 size = renderer.OutputSize();
-    renderer.SetTarget(m_CameraRT);
-    renderer.SetClip(std::nullopt);
-    renderer.Draw(Backdrop(size, m_backdropColor));
+    engine::RecordingRenderer recorder(renderer);
+    recorder.SetTarget(m_CameraRT);
+    recorder.SetClip(std::nullopt);
+    recorder.Draw(Backdrop(size, m_backdropColor));
     // Nested windows on the effect layers are switched off for this one drawing.
     std::vector<engine::Canvas*> heldBack;
     const std::vector<engine::Canvas*> roots = CanvasesUnderEffects(heldBack);
     for (engine::Canvas* canvas : heldBack) canvas->SetEnabled(false);
     const engine::UiSystem& ui = engine::UiSystem::Of(engine());
     m_captureTree.Rebuild(roots, {size, ui.safeAreaInsets(), ui.textRasterizer(), ui.fontFace()});
-    m_captureRenderer.Draw(m_captureTree, renderer);
+    m_captureRenderer.Draw(m_captureTree, recorder);
     for (engine::Canvas* canvas : heldBack) canvas->SetEnabled(true);
+    const uint64_t capture = recorder.recording().fingerprint();
+    if (m_lastCapture == capture) return;
+    recorder.recording().Replay(renderer);
     renderer.SetTarget({});
+    m_lastCapture = capture;
 }
 
 }  // namespace framework

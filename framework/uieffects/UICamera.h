@@ -82,6 +82,7 @@ private:
     int m_LastScreenWidth = 0;
     int m_LastScreenHeight = 0;
     engine::TextureId m_published;
+    std::optional<uint64_t> m_lastCapture;  // the fingerprint of what the texture holds
     engine::Event<UICamera&> m_onPreRender;
     engine::Event<const PostprocessFrame&> m_onPostprocess;
     engine::UiTree m_captureTree;

@@ -182,6 +182,34 @@ TEST_F(FrostedGlass, NestedWindowsOnTheEffectLayersAreLeftOutAndComeBack) {
     EXPECT_TRUE(Has(DrawsInto({}), kGreen)) << "it still draws on the screen";
 }
 
+// The capture and the blur are the glass frame's whole extra cost: they are made again only
+// when what lies under the effect layers is drawn differently, and the popup over them may
+// change freely meanwhile.
+TEST_F(FrostedGlass, TheCaptureAndTheBlurAreRedoneOnlyWhenWhatIsBehindChanges) {
+    engine::RawImage& behind = ui.Block(*ui.base, {0, 0}, {1080, 960}, kRed);
+    framework::Qir_UIGlass& glass = ui.Popup<EffectWindow>();
+    engine::RawImage& onPopup = ui.Block(*ui.popup, {100, 100}, {200, 200}, kBlue);
+    ui.Step();
+    const TextureId blurred = glass.rawImage()->texture();
+    auto drawsIntoTargets = [this] {
+        return std::count_if(renderer.draws().begin(), renderer.draws().end(),
+                             [](const auto& draw) { return !draw.target.IsNull(); });
+    };
+    ASSERT_GT(drawsIntoTargets(), 0);
+
+    onPopup.SetColor(kGreen);
+    ui.Step();
+    EXPECT_EQ(drawsIntoTargets(), 0) << "the same picture behind the glass";
+    EXPECT_EQ(glass.rawImage()->texture(), blurred);
+    EXPECT_TRUE(Has(DrawsInto({}), kGreen));
+
+    behind.SetColor(kBlue);
+    ui.Step();
+    EXPECT_TRUE(Has(DrawsInto(ui.camera->postprocessTexture()), kBlue));
+    EXPECT_GT(drawsIntoTargets(), 1) << "captured and blurred again";
+    EXPECT_FALSE(glass.rawImage()->texture().IsNull());
+}
+
 TEST_F(FrostedGlass, WithNoOneListeningOrPostProcessingOffNothingIsCaptured) {
     ui.Block(*ui.base, {0, 0}, {50, 50}, kRed);
     ui.camera->SetUsePostprocessRT(true);
