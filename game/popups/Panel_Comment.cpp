@@ -26,6 +26,7 @@ void Panel_Comment::Register(engine::ComponentRegistry& registry) {
         .Field("bg", &Panel_Comment::bg)
         .Field("starGroup", &Panel_Comment::starGroup)
         .Field("rateBtn", &Panel_Comment::rateBtn)
+        .Field("rateHint", &Panel_Comment::rateHint)
         .Field("closeBtn", &Panel_Comment::closeBtn)
         .Field("sprite_star", &Panel_Comment::sprite_star)
         .Field("sprite_emptyStar", &Panel_Comment::sprite_emptyStar);
@@ -58,6 +59,7 @@ void Panel_Comment::InitStarItems() {
 void Panel_Comment::OnBeforeShow(const framework::Qir_WindowParamPtr&) {
     SetStarCount(0);
     if (engine::Button* rate = rateBtn.Get()) rate->gameObject().SetActive(false);
+    if (engine::GameObject* hint = rateHint.Get()) hint->SetActive(true);
 }
 
 engine::Button* Panel_Comment::RateButton() const {
@@ -87,6 +89,7 @@ void Panel_Comment::OnStarItemBtnClick(const StarItem& star) {
     engine::Button* rate = rateBtn.Get();
     if (!rate || rate->gameObject().activeSelf()) return;
     rate->gameObject().SetActive(true);
+    if (engine::GameObject* hint = rateHint.Get()) hint->SetActive(false);
     auto* group = rate->GetComponent<engine::CanvasGroup>();
     if (!group) return;
     group->SetAlpha(0.0f);

@@ -18,8 +18,9 @@ namespace hushvale {
 class StarItem;
 
 // The rating prompt after a finished match: one to five stars, then a confirm button that
-// fades in with the first star. Every star sends the player to the game's page; fewer open the
-// feedback window. Closed without a rating, it comes again after the next match.
+// fades in with the first star, in place of the line asking for one. Every star sends the
+// player to the game's page; fewer open the feedback window. Closed without a rating, it comes
+// again after the next match.
 class Panel_Comment final : public AnimatedPopup {
 public:
     static constexpr std::string_view kUIResPath = "UI/Prefabs/Panel_Comment/Panel_Comment";
@@ -46,6 +47,7 @@ private:
     engine::Handle<engine::GameObject> bg;
     engine::Handle<engine::GameObject> starGroup;
     engine::Handle<engine::Button> rateBtn;
+    engine::Handle<engine::GameObject> rateHint;
     engine::Handle<engine::Button> closeBtn;
     engine::SpriteRef sprite_star;
     engine::SpriteRef sprite_emptyStar;

@@ -49,6 +49,11 @@ protected:
         for (const auto& star : prompt.Stars()) lit.push_back(star->StarImage()->sprite()->name == "star_full");
         return lit;
     }
+    // The line asking for a star holds the confirm button's place until the button shows.
+    static bool AsksForAStar(const Panel_Comment& prompt) {
+        const engine::Transform* hint = prompt.transform().Find("Panel/RateHint");
+        return hint && hint->gameObject().activeInHierarchy();
+    }
     engine::Button* TipButton(const char* path) {
         engine::Transform* found = ui().GetWindow<Panel_CommentTip>()->transform().Find(path);
         return found ? found->gameObject().GetComponent<engine::Button>() : nullptr;
@@ -97,7 +102,9 @@ INSTANTIATE_TEST_SUITE_P(Stars, RateTest,
 
 TEST_F(RatingTest, TheLastStarChosenIsTheRatingAndAReopenedPromptStartsUnlit) {
     Panel_Comment& prompt = Open();
+    EXPECT_TRUE(AsksForAStar(prompt));
     PressStar(prompt, 3);
+    EXPECT_FALSE(AsksForAStar(prompt)) << "the confirm button takes its place";
     PressStar(prompt, 1);
     EXPECT_EQ(Lit(prompt), (std::vector<bool>{true, false, false, false, false}));
     PressBack();
@@ -110,6 +117,7 @@ TEST_F(RatingTest, TheLastStarChosenIsTheRatingAndAReopenedPromptStartsUnlit) {
     Seconds(1.0);
     EXPECT_EQ(Lit(prompt), std::vector<bool>(5, false));
     EXPECT_FALSE(prompt.RateButton()->gameObject().activeSelf());
+    EXPECT_TRUE(AsksForAStar(prompt)) << "asks again";
     PressStar(prompt, 3);
     PressStar(prompt, 1);
     Seconds(1.0);
