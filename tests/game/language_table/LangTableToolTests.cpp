@@ -11,6 +11,8 @@
 #include <iterator>
 #include <string>
 
+#include "support/TempDirectory.h"
+
 namespace {
 
 const std::string kHeader =
@@ -25,14 +27,6 @@ std::string ReadText(const std::filesystem::path& path) {
 
 class LangTableToolTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_dir = std::filesystem::temp_directory_path() / (std::string("lang_table_tool_") + test->name());
-        std::filesystem::remove_all(m_dir);
-        std::filesystem::create_directories(m_dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(m_dir); }
-
     // Runs the tool on a sheet; answers its exit status, with its error output in m_errors.
     int Run(const std::string& sheet) {
         const std::filesystem::path input = m_dir / "texts.tsv";
@@ -46,7 +40,9 @@ protected:
     }
     std::filesystem::path Output() const { return m_dir / "out" / "Config.bytes"; }
 
-    std::filesystem::path m_dir;
+    // Fresh for each run: other checkouts on the machine may run the same test at once.
+    engine::test::TempDirectory m_folder;
+    const std::filesystem::path m_dir = m_folder.Path();
     std::string m_errors;
 };
 
