@@ -241,15 +241,21 @@ struct ReachCase {
 
 class DoorReachTest : public GhostMatchTest, public ::testing::WithParamInterface<ReachCase> {
 protected:
-    // The nearest room whose door opens straight onto the corridor, across its two rows.
-    hushvale::RoomController* StraightDoorRoom() const {
-        hushvale::RoomController* nearest = nullptr;
-        float best = std::numeric_limits<float>::max();
+    // The rooms whose standing doors open straight up or down onto a corridor of two rows.
+    static std::vector<hushvale::RoomController*> StraightDoorRooms() {
+        std::vector<hushvale::RoomController*> rooms;
         for (hushvale::RoomController* room : hushvale::GameMain::Instance()->GetAllRoomController()) {
             const hushvale::RoomPropsObj* door = room->DoorObj();
             if (!door || !door->IsValid()) continue;
             const engine::Vector3 out = room->GetRoomInfo().doorFront - door->transform().position();
-            if (std::abs(out.x) > 0.01f) continue;
+            if (std::abs(out.x) < 0.01f) rooms.push_back(room);
+        }
+        return rooms;
+    }
+    hushvale::RoomController* StraightDoorRoom() const {
+        hushvale::RoomController* nearest = nullptr;
+        float best = std::numeric_limits<float>::max();
+        for (hushvale::RoomController* room : StraightDoorRooms()) {
             const float distance = (room->GetRoomInfo().doorFront - Ghost().AnchorPosition()).Length();
             if (distance < best) best = distance, nearest = room;
         }
@@ -281,15 +287,15 @@ TEST_P(DoorReachTest, TheGhostStrikesTheDoorFromAnyCellFacingIt) {
 
 // Doors facing one corridor lie within one reach: the blows go to the door the ghost stands at.
 TEST_F(DoorReachTest, AtEachDoorFrontOnlyThatDoorIsStruck) {
-    std::vector<hushvale::RoomController*> rooms;
-    for (hushvale::RoomController* room : hushvale::GameMain::Instance()->GetAllRoomController())
-        if (room->DoorObj() && room->DoorObj()->IsValid()) rooms.push_back(room);
+    const std::vector<hushvale::RoomController*> rooms = StraightDoorRooms();
+    ASSERT_GE(rooms.size(), 2u);
     for (hushvale::RoomController* room : rooms) {
         ASSERT_TRUE(WalkTo(room->GetRoomInfo().doorFront));
         driver.Seconds(1.0);  // the blow begun on the way lands
         std::vector<float> before;
         for (const hushvale::RoomController* other : rooms) before.push_back(other->DoorObj()->Blood());
         driver.Seconds(3.0);
+        ASSERT_FALSE(hushvale::PlayScript::Shown("Panel_RebirthPop"));
         for (size_t i = 0; i < rooms.size(); ++i) {
             const float now = rooms[i]->DoorObj()->Blood();
             if (rooms[i] == room)
@@ -323,7 +329,7 @@ INSTANTIATE_TEST_SUITE_P(Cells, DoorReachTest,
                                            ReachCase{"LowerRow", 1.0f, 0.0f},
                                            ReachCase{"LowerRowLeft", 1.0f, -1.0f},
                                            ReachCase{"LowerRowRight", 1.0f, 1.0f},
-                                           ReachCase{"LowerRowFarHalf", 1.2f, 0.0f}),
+                                           ReachCase{"LowerRowAgainstTheWall", 1.3f, 0.0f}),
                          [](const ::testing::TestParamInfo<ReachCase>& info) {
                              return std::string(info.param.name);
                          });
