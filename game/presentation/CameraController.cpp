@@ -26,7 +26,8 @@ bool IsComputerGhost(const engine::GameObject& object) {
 
 void CameraController::Register(engine::ComponentRegistry& registry) {
     registry.Register<CameraController>("CameraController")
-        .Field("mainCamera", &CameraController::mainCamera);
+        .Field("mainCamera", &CameraController::mainCamera)
+        .Field("hudTopMargin", &CameraController::hudTopMargin);
 }
 
 void CameraController::Awake() {
@@ -79,6 +80,7 @@ void CameraController::UpdatePos(engine::Vector3 position) {
 void CameraController::FitToLevel(const engine::GameObject& level) {
     if (const std::optional<MapLimits> limits = MapLimits::OfLevel(level)) {
         m_limits = *limits;
+        m_limits.TopLimit += hudTopMargin;
     } else {
         engine::Log::Warning(level.name() + ": no tile layer to take the camera's limits from; kept them");
     }

@@ -36,7 +36,8 @@ public:
     void ReleaseLockView();
     // Centres the view on `pos` (clamped), only while dragging is open.
     void UpdatePos(engine::Vector2 pos);
-    // The limits become the level's (MapLimits::OfLevel); a level without tiles keeps them.
+    // The limits become the level's (MapLimits::OfLevel), the top raised by the HUD's margin; a
+    // level without tiles keeps them.
     void FitToLevel(const engine::GameObject& level);
     void SetMapLimits(const MapLimits& limits) { m_limits = limits; }
 
@@ -67,6 +68,9 @@ private:
     engine::Handle<engine::GameObject> charactor;
     engine::Handle<engine::Camera> mainCamera;
     MapLimits m_limits = MapLimits::Unbounded();
+    // Units the view may rise above the level's top edge, so the top rooms show below the match
+    // screen's top bar (its coins and heads) instead of under it.
+    float hudTopMargin = 0.0f;
     float cameraHeight = 0.0f;
     float cameraWidth = 0.0f;
     bool isAIGhostView = false;

@@ -227,6 +227,27 @@ TEST_F(CameraControllerTest, TheMatchStartTakesTheLimitsOfTheLoadedLevel) {
     EXPECT_FLOAT_EQ(camera->Limits().TopLimit, expected->TopLimit);
 }
 
+// The match screen's top bar and heads take the view's top two units: the shipped camera lets
+// the map's top row show below them.
+TEST_F(CameraControllerTest, TheShippedCameraShowsTheTopRowBelowTheMatchScreensTopBar) {
+    const auto found =
+        engine::Resources::For(m_engine).Load<engine::Template>(CameraController::kTemplatePath);
+    ASSERT_NE(found, nullptr);
+    scene().Destroy(camera->gameObject());
+    engine::GameObject* copy = engine::Instantiator::Instantiate(*found, scene());
+    ASSERT_NE(copy, nullptr);
+    auto* shipped = copy->GetComponent<CameraController>();
+    const engine::GameObject* level = hushvale::LevelLoader::Load(m_engine);
+    ASSERT_NE(level, nullptr);
+    GameResponse::OnAfterStartGame.Raise();
+    const float mapTop = MapLimits::OfLevel(*level)->TopLimit;
+    const Vector2 topRow{11.5f, mapTop - 1.5f};  // the row inside the outer wall
+    shipped->UpdateLockViewCharactor(Target(topRow).transform());
+    Frames(1);
+    const float viewTop = copy->transform().position().y + shipped->CameraHeight();
+    EXPECT_GE(viewTop - (topRow.y + 0.5f), 2.0f);
+}
+
 struct ViewCase {
     const char* name;
     int screenWidth;
