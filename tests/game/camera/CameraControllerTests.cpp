@@ -228,7 +228,7 @@ TEST_F(CameraControllerTest, TheMatchStartTakesTheLimitsOfTheLoadedLevel) {
 }
 
 // The match screen's top bar and heads take the view's top two units: the shipped camera lets
-// the map's top row show below them.
+// the map's top row, and the head display of a ghost standing in it, show below them.
 TEST_F(CameraControllerTest, TheShippedCameraShowsTheTopRowBelowTheMatchScreensTopBar) {
     const auto found =
         engine::Resources::For(m_engine).Load<engine::Template>(CameraController::kTemplatePath);
@@ -245,7 +245,8 @@ TEST_F(CameraControllerTest, TheShippedCameraShowsTheTopRowBelowTheMatchScreensT
     shipped->UpdateLockViewCharactor(Target(topRow).transform());
     Frames(1);
     const float viewTop = copy->transform().position().y + shipped->CameraHeight();
-    EXPECT_GE(viewTop - (topRow.y + 0.5f), 2.0f);
+    constexpr float kHeadDisplayAbove = 1.5f;  // the ghost template's head, and its bar
+    EXPECT_GE(viewTop - (topRow.y + kHeadDisplayAbove), 2.0f);
 }
 
 struct ViewCase {
