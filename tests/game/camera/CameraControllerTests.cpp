@@ -83,6 +83,15 @@ protected:
         Drag(from, from + units * kPixelsPerUnit);
     }
 
+    // The template's camera in place of the fixture's own.
+    engine::GameObject* ShippedCamera() {
+        const auto found =
+            engine::Resources::For(m_engine).Load<engine::Template>(CameraController::kTemplatePath);
+        if (!found) return nullptr;
+        scene().Destroy(camera->gameObject());
+        return engine::Instantiator::Instantiate(*found, scene());
+    }
+
     CameraController* camera = nullptr;
 };
 
@@ -230,11 +239,7 @@ TEST_F(CameraControllerTest, TheMatchStartTakesTheLimitsOfTheLoadedLevel) {
 // The match screen's top bar and heads take the view's top two units: the shipped camera lets
 // the map's top row, and the head display of a ghost standing in it, show below them.
 TEST_F(CameraControllerTest, TheShippedCameraShowsTheTopRowBelowTheMatchScreensTopBar) {
-    const auto found =
-        engine::Resources::For(m_engine).Load<engine::Template>(CameraController::kTemplatePath);
-    ASSERT_NE(found, nullptr);
-    scene().Destroy(camera->gameObject());
-    engine::GameObject* copy = engine::Instantiator::Instantiate(*found, scene());
+    engine::GameObject* copy = ShippedCamera();
     ASSERT_NE(copy, nullptr);
     auto* shipped = copy->GetComponent<CameraController>();
     const engine::GameObject* level = hushvale::LevelLoader::Load(m_engine);
@@ -299,11 +304,7 @@ TEST_F(CameraControllerTest, ADoorIsHeardWhileTheViewCoversIt) {
 }
 
 TEST_F(CameraControllerTest, TheShippedMatchCameraComesWithItsViewZone) {
-    const auto found =
-        engine::Resources::For(m_engine).Load<engine::Template>(CameraController::kTemplatePath);
-    ASSERT_NE(found, nullptr);
-    scene().Destroy(camera->gameObject());
-    engine::GameObject* copy = engine::Instantiator::Instantiate(*found, scene());
+    engine::GameObject* copy = ShippedCamera();
     ASSERT_NE(copy, nullptr);
     Frames(1);
 
