@@ -230,7 +230,6 @@ void Panel_Game::OnBeforeShow(const framework::Qir_WindowParamPtr&) {
 
 void Panel_Game::OnAfterShow(const framework::Qir_WindowParamPtr&) {
     StartRoutine(StartCountDown());
-    StartRoutine(RefreshMenus());
     if (auto* music = framework::QirMusicMgr::Instance()) music->PlayBGM(kMatchMusic);
     PlaySound(kMatchStartSound);
     const GameMain* match = GameMain::InstanceNotAutoCreate();
@@ -296,13 +295,6 @@ engine::GameObject* Panel_Game::CountDownBox() const {
     return box ? &box->gameObject() : nullptr;
 }
 
-engine::Routine Panel_Game::RefreshMenus() {
-    for (;;) {
-        co_yield engine::Wait::Seconds(kMenuRefreshSeconds);
-        RefreshState();
-    }
-}
-
 void Panel_Game::StartStageTimer() {
     const OneNightController* stages = OneNightController::Instance();
     const Stage* stage = stages ? stages->CurrentStage() : nullptr;
@@ -335,9 +327,11 @@ void Panel_Game::OnGameOver() {
 
 // ---- The top bar, news and heads -------------------------------------------------------
 
+// The open menu's buy buttons follow the counter in the same frame.
 void Panel_Game::OnCoinChange(int coin, int power) {
     SetLabel(coinText, std::to_string(coin));
     SetLabel(powerText, std::to_string(power));
+    RefreshState();
 }
 
 void Panel_Game::ShowPurse() {

@@ -45,7 +45,6 @@ public:
     static constexpr int kCountDownBeepFrom = 10;        // the last seconds beep
     static constexpr float kDoorButtonCooldown = 20.0f;  // seconds, repair and shield alike
     static constexpr float kShieldSeconds = 20.0f;
-    static constexpr float kMenuRefreshSeconds = 0.5f;
     static constexpr float kTipPressScale = 0.9f;
     static constexpr float kTipPressSeconds = 0.1f;
     static constexpr float kTipHoldSeconds = 1.0f;
@@ -127,7 +126,6 @@ private:
                                  const engine::Handle<engine::Image>& cooldown);
     engine::Wait UntilGameTime(double at) const;
     engine::Routine StartCountDown();
-    engine::Routine RefreshMenus();
     engine::Routine LevelCountDown();
 
     engine::Handle<engine::GameObject> levelCountDownRoot;

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/ConfigController.h"
+#include "game/data/LocalizationMgr.h"
 #include "game/data/PropConfig.h"
 #include "game/economy/BuildController.h"
 #include "game/hud/ImgStateCtr.h"
@@ -38,6 +39,14 @@ void UpLevelItemUI::Register(engine::ComponentRegistry& registry) {
 
 void UpLevelItemUI::OnCreated() {
     if (engine::Button* button = BuyButton()) button->onClick().Subscribe(*this, [this] { OnClickBuy(); });
+    // Entries live as long as the match screen, across a language switch in the settings.
+    LocalizationMgr::OnLocalLize.Subscribe(*this, [this] { RefillTexts(); });
+}
+
+void UpLevelItemUI::RefillTexts() {
+    if (!m_singleProp) return;
+    const std::string propName = mShownPropName;  // SetItem writes it again
+    SetItem(propName, mShownLevel);
 }
 
 engine::Button* UpLevelItemUI::BuyButton() const {
@@ -60,6 +69,8 @@ bool UpLevelItemUI::UpdateBaseInfo(std::string_view propName, int level) {
     if (!record) return false;
     mPropConfig = propConfig;
     m_singleProp = record;
+    mShownPropName = propName;
+    mShownLevel = level;
     SetLabel(PropNameText, PropInfoText::DisplayName(*record));
     ShowPicture(*record);
     SetDescription(PropInfoText::Description(*propConfig, *record));

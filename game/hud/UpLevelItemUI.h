@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/core/Component.h"
@@ -60,6 +61,8 @@ protected:
     virtual void OnCreated();
     // False, showing nothing new, when the prop or that level is not configured.
     bool UpdateBaseInfo(std::string_view propName, int level);
+    // The shown prop and level again, in the current language.
+    void RefillTexts();
     void SetDescription(const std::string& text);
     void SetAffordable(bool affordable);
     // Coins and power of the player's survivor cover the shown level's price and its
@@ -78,6 +81,8 @@ protected:
     engine::Handle<ImgStateCtr> buyState;
     const PropConfig* mPropConfig = nullptr;  // owned by ConfigController for the run
     const SingleProp* m_singleProp = nullptr;
+    std::string mShownPropName;
+    int mShownLevel = 0;
 
 private:
     void ShowPicture(const SingleProp& record);

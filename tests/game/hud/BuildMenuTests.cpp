@@ -4,20 +4,25 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "HudTest.h"
 #include "engine/core/Connection.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/data/ConfigController.h"
 #include "game/data/GameData.h"
+#include "game/data/LocalizationMgr.h"
 #include "game/data/PropConfig.h"
 #include "game/hud/BuildItemUI.h"
 #include "game/hud/BuildPanel.h"
 #include "game/hud/BuildSpecialItemUI.h"
 #include "game/hud/ImgStateCtr.h"
 #include "game/hud/Panel_Game.h"
+#include "game/hud/PropInfoText.h"
 #include "game/match/GameMain.h"
 #include "game/match/GameResponse.h"
 #include "game/survivors/MainCharactorController.h"
@@ -46,6 +51,11 @@ protected:
     // The door is free to raise here, for prerequisites that ask for it.
     void RaiseDoorTo(int level) {
         for (int next = Door().Level() + 1; next <= level; ++next) ASSERT_TRUE(Door().UpLevel(next));
+    }
+    static std::string EntryLabel(const hushvale::BuildItemUI& entry, std::string_view path) {
+        const engine::Transform* found = entry.transform().Find(path);
+        const engine::Text* label = found ? found->gameObject().GetComponent<engine::Text>() : nullptr;
+        return label ? label->text() : "(no label at " + std::string(path) + ")";
     }
 };
 
@@ -91,14 +101,41 @@ TEST_F(BuildMenuTest, TheMenuOpensOnlyForThePlayersOwnRoom) {
     EXPECT_FALSE(Hud().IsBuildMenuShown());
 }
 
-TEST_F(BuildMenuTest, AnEntryTurnsAffordableWhenThePurseCoversItsPrice) {
-    OpenHud(10);
+// The bed pays while the menu is open; the buy button follows each coin the counter shows.
+TEST_F(BuildMenuTest, AnEntryTurnsAffordableAsSoonAsThePurseCoversItsPrice) {
+    constexpr int kBroomPrice = 30;
+    OpenHud(kBroomPrice - 2);
     Tap(kPlace);
     hushvale::BuildItemUI& broom = BuildEntry("1扫把");
+    ASSERT_EQ(broom.ShownRecord()->priceCoin, kBroomPrice);
     EXPECT_FALSE(broom.IsAffordable());
-    m_player->SetCoin(30);
-    Step(0.6);  // the open menu refreshes twice a second
+    std::vector<std::pair<int, bool>> shown;  // the counter and the button, as the HUD heard them
+    const engine::Connection heard = GameResponse::OnGameCoinChange.Subscribe(
+        [&shown, &broom](int coin, int) { shown.emplace_back(coin, broom.IsAffordable()); });
+    Step(3);
+    ASSERT_FALSE(shown.empty()) << "the bed paid nothing";
+    for (const auto& [coin, affordable] : shown)
+        EXPECT_EQ(affordable, coin >= kBroomPrice) << "coins " << coin;
     EXPECT_TRUE(broom.IsAffordable());
+}
+
+// The match screen is made once per run; the language can change in the settings since.
+TEST_F(BuildMenuTest, EntriesFollowALanguageChosenAfterTheMatchScreenWasMade) {
+    OpenHud();
+    hushvale::LocalizationMgr::SetLanguage(hushvale::LanguageName::c_chs);
+    Tap(kPlace);
+    for (std::string_view propName : {"1扫把", "1发霉游戏机", "维修台"}) {
+        hushvale::BuildItemUI& entry = BuildEntry(propName);
+        const hushvale::SingleProp& record = *entry.ShownRecord();
+        const std::string name = hushvale::PropInfoText::DisplayName(record);
+        EXPECT_NE(name,
+                  hushvale::LocalizationMgr::GetString(hushvale::LanguageName::c_english, record.propName));
+        EXPECT_EQ(EntryLabel(entry, "Name"), name) << propName;
+        EXPECT_EQ(EntryLabel(entry, "Description"),
+                  hushvale::PropInfoText::Description(*entry.ShownConfig(), record))
+            << propName;
+    }
+    EXPECT_EQ(EntryLabel(BuildEntry("维修台"), "BuiltNumber").rfind(Text("Built") + " ", 0), 0u);
 }
 
 struct Refusal {

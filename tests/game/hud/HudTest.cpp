@@ -73,6 +73,7 @@ HudTest::HudTest() {
 
 HudTest::~HudTest() {
     hushvale::AdMgr::SetAdsAvailable(true);
+    hushvale::LocalizationMgr::SetLanguage(hushvale::LanguageName::c_english);
 }
 
 void HudTest::OpenHud(int coins, int power) {
