@@ -21,6 +21,7 @@
 #include "game/data/ConfigController.h"
 #include "game/data/GameSaveController.h"
 #include "game/data/LocalizationMgr.h"
+#include "game/data/LocalizationText.h"
 #include "game/data/MetaConfigs.h"
 #include "game/data/PropConfig.h"
 #include "game/economy/BuildController.h"
@@ -58,6 +59,9 @@ constexpr std::string_view kMatchMusic = "游戏bgm";
 constexpr std::string_view kMatchStartSound = "开局音效";
 constexpr std::string_view kBeepSound = "倒计时be";
 constexpr std::string_view kGhostOutSound = "鬼出现";
+// The countdown box's heading: the survivor waits for the ghost, the ghost-mode player is it.
+constexpr std::string_view kGhostComingHeading = "Dream Hunter arrives in";
+constexpr std::string_view kYouComeOutHeading = "You come out in";
 constexpr std::string_view kBuildSound = "建造";
 constexpr std::string_view kUpgradeSound = "升级";
 constexpr std::string_view kRefusedSound = "提示条件不足";
@@ -275,6 +279,7 @@ engine::Wait Panel_Game::UntilGameTime(double at) const {
 
 engine::Routine Panel_Game::StartCountDown() {
     const engine::Handle<engine::GameObject> box(CountDownBox());
+    ShowCountDownHeading();
     SetShown(box, true);
     const double start = engine().time().timeAsDouble();
     for (int second = CountDown; second >= 0; --second) {
@@ -287,6 +292,14 @@ engine::Routine Panel_Game::StartCountDown() {
     SetShown(box, false);
     PlaySound(kGhostOutSound);
     OnGameEvent(GameEvent::GhostComing);
+}
+
+void Panel_Game::ShowCountDownHeading() const {
+    const engine::GameObject* box = CountDownBox();
+    auto* heading = box ? box->GetComponentInChildren<LocalizationText>(true) : nullptr;
+    if (!heading) return;
+    const GameMain* match = GameMain::InstanceNotAutoCreate();
+    heading->SetKeyString(match && match->IsGhostMode() ? kYouComeOutHeading : kGhostComingHeading);
 }
 
 engine::GameObject* Panel_Game::CountDownBox() const {

@@ -101,6 +101,7 @@ private:
     // The player's survivor's coins and power, 0 without one.
     void ShowPurse();
     // The parent of the countdown number.
+    void ShowCountDownHeading() const;
     engine::GameObject* CountDownBox() const;
     void OnSetSmallHead(const std::vector<MatchInfo>& survivors, const std::vector<MatchInfo>& ghosts);
     void OnGameEvent(GameEvent gameEvent);

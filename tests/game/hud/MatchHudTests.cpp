@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "HudTest.h"
@@ -39,6 +40,31 @@ TEST_F(MatchHudTest, TheGhostComesOutOnceThirtyOneSecondsAfterTheHudOpensAfterEl
     Step(40.0);
     EXPECT_EQ(movedOut, 1);
 }
+
+struct HeadingCase {
+    const char* name;
+    hushvale::GameType gameType;
+    const char* heading;
+};
+
+class CountDownHeadingTest : public MatchHudTest, public ::testing::WithParamInterface<HeadingCase> {};
+
+// The survivor waits for the Dream Hunter; in ghost mode the player is the one who comes out.
+TEST_P(CountDownHeadingTest, NamesWhoComesOut) {
+    hushvale::GameMain::Instance()->mGameType = GetParam().gameType;
+    OpenHud();
+    Step(1.0);
+    EXPECT_EQ(Label("CountDown/Label"), Text(GetParam().heading));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, CountDownHeadingTest,
+                         ::testing::Values(HeadingCase{"Classic", hushvale::GameType::Classic,
+                                                       "Dream Hunter arrives in"},
+                                           HeadingCase{"GhostMode", hushvale::GameType::GhostMode,
+                                                       "You come out in"}),
+                         [](const ::testing::TestParamInfo<HeadingCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(MatchHudTest, CoinsAndPowerFollowTheMatchPurse) {
     OpenHud(7, 2);
