@@ -15,6 +15,7 @@
 #include "game/ghosts/GhostPropController.h"
 #include "game/ghosts/MainGhostController.h"
 #include "game/hud/CooldownMask.h"
+#include "game/hud/Panel_Game.h"
 #include "game/hud/RewardedVideo.h"
 #include "game/match/GameMain.h"
 #include "game/match/GameResponse.h"
@@ -101,7 +102,10 @@ void Panel_GhostProp::OnBeforeHide(const framework::Qir_WindowParamPtr&) {
 }
 
 void Panel_GhostProp::OnAndroidBackDown() {
-    if (IsCardChoiceOpen()) PopupButton::Press(*this, kCloseSound, [this] { OnClickGiveUp(); });
+    if (IsCardChoiceOpen())
+        PopupButton::Press(*this, kCloseSound, [this] { OnClickGiveUp(); });
+    else if (auto* match = framework::UIManager::Instance()->GetWindow<Panel_Game>(); match && match->IsShown())
+        match->OnMatchBackKey();
 }
 
 void Panel_GhostProp::ResetAdButtons() {

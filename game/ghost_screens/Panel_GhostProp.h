@@ -45,7 +45,7 @@ protected:
     void OnInit() override;
     void OnBeforeShow(const framework::Qir_WindowParamPtr& showData) override;
     void OnBeforeHide(const framework::Qir_WindowParamPtr& hideData) override;
-    // Escape gives the open choice up; otherwise the match's own keys stand.
+    // Escape gives the open choice up; otherwise it is the match's (the pause).
     void OnAndroidBackDown() override;
 
 private:

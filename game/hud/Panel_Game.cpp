@@ -260,7 +260,7 @@ void Panel_Game::OpenPause() {
     BootWindows::Show("Panel_Pause");
 }
 
-void Panel_Game::OnAndroidBackDown() {
+void Panel_Game::OnMatchBackKey() {
     if (IsBuildMenuShown() || IsUpgradeMenuShown()) {
         HideMenus();
         return;

@@ -73,6 +73,9 @@ public:
     void OnClickRepairBtn();
     void OnClickShildBtn();
     void HideMenus();
+    // Escape closes an open menu, or else pauses the match as the pause button does; the
+    // ghost's windows over the match hand it on here.
+    void OnMatchBackKey();
 
     bool IsBuildMenuShown() const;
     bool IsUpgradeMenuShown() const;
@@ -91,8 +94,7 @@ protected:
     void OnBeforeShow(const framework::Qir_WindowParamPtr& showData) override;
     void OnAfterShow(const framework::Qir_WindowParamPtr& showData) override;
     void OnBeforeHide(const framework::Qir_WindowParamPtr& hideData) override;
-    // Escape closes an open menu, or else pauses the match as the pause button does.
-    void OnAndroidBackDown() override;
+    void OnAndroidBackDown() override { OnMatchBackKey(); }
 
 private:
     void SubscribeMatch();

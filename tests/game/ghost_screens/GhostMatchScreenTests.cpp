@@ -24,6 +24,7 @@
 #include "game/ghosts/GhostBloodController.h"
 #include "game/ghosts/MainGhostController.h"
 #include "game/match/GameMain.h"
+#include "game/popups/Panel_Pause.h"
 #include "game/presentation/BloodController.h"
 #include "game/services/AdMgr.h"
 #include "game/world/FreeRoomMarker.h"
@@ -130,6 +131,24 @@ INSTANTIATE_TEST_SUITE_P(Ways, LeaveCardsTest, ::testing::Values("GiveUpButton",
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param);
                          });
+
+// The ghost's windows lie over the match screen: Escape still reaches the match's pause.
+TEST_F(GhostMatchTest, EscapePausesTheMatchAndASecondEscapeResumesIt) {
+    const auto paused = [] {
+        const auto* pause = framework::UIManager::Instance()->GetWindow<hushvale::Panel_Pause>();
+        return pause && pause->IsShown();
+    };
+    driver.PressKey(engine::Key::Escape);
+    driver.Seconds(0.5);
+    EXPECT_TRUE(paused());
+    EXPECT_EQ(m_engine.time().timeScale(), 0.0f);
+    EXPECT_FALSE(PropWindow().IsCardChoiceOpen());
+
+    driver.PressKey(engine::Key::Escape);
+    driver.Seconds(0.5);
+    EXPECT_FALSE(paused());
+    EXPECT_EQ(m_engine.time().timeScale(), 1.0f);
+}
 
 TEST_F(GhostPropScreenTest, TakeAllNeedsAVideoWatchedToItsEnd) {
     OpenCards();
