@@ -26,6 +26,7 @@ TweenHandle TweenManager::CreateTweener(TweenerDef def) {
     record.kind = TweenKind::Tweener;
     record.createdInUpdate = m_updateCount;
     record.target = def.target;
+    m_byTarget.Add(def.target, id.index, m_pool);
     m_newTargets = true;
     record.timing.duration = std::max(def.durationSeconds, 0.0f);
     record.accessor = std::move(def.accessor);
@@ -46,6 +47,8 @@ Sequence TweenManager::CreateSequence() {
 void TweenManager::SetTarget(TweenId id, ObjectId target) {
     if (TweenRecord* record = m_pool.Find(id)) {
         record->target = target;
+        record->targetSeenAt = TweenRecord::kTargetNeverSeen;
+        m_byTarget.Add(target, id.index, m_pool);
         m_newTargets = true;
     }
 }
@@ -55,9 +58,9 @@ int TweenManager::KillTweensOf(ObjectId target, bool complete) {
         return 0;
     TweenPool::Hold hold(m_pool);
     int killed = 0;
-    // Not the tweens that completion callbacks start: a chain would never end.
-    const uint32_t slotCount = m_pool.SlotCount();
-    for (uint32_t index = 0; index < slotCount; ++index) {
+    // Only those bound now, not the tweens that completion callbacks start: a chain
+    // would never end. A callback may kill or adopt one of the others meanwhile.
+    for (const uint32_t index : m_byTarget.TopLevelOf(target, m_pool)) {
         const TweenRecord& record = m_pool.At(index);
         if (!record.inUse || !record.IsTopLevel() || record.target != target)
             continue;

@@ -10,6 +10,7 @@
 #include "engine/tween/TweenId.h"
 #include "engine/tween/TweenPlayer.h"
 #include "engine/tween/TweenPool.h"
+#include "engine/tween/TweenTargetIndex.h"
 #include "engine/tween/TweenerDef.h"
 
 namespace engine {
@@ -64,6 +65,7 @@ private:
     Engine& m_engine;
     TweenPool m_pool;
     TweenPlayer m_player{m_pool};
+    TweenTargetIndex m_byTarget;
     uint64_t m_updateCount = 0;
     // Targets are looked up only after an object went or a tween took a target.
     bool m_newTargets = false;

@@ -14,6 +14,17 @@ bool IsGone(ObjectId target) {
     return !target.IsNull() && ObjectRegistry::Resolve(target) == nullptr;
 }
 
+// Looks the target up only when something was released since it was last seen.
+bool IsGone(TweenRecord& record) {
+    const uint64_t releases = ObjectRegistry::ReleaseCount();
+    if (record.targetSeenAt == releases)
+        return false;
+    if (IsGone(record.target))
+        return true;
+    record.targetSeenAt = releases;
+    return false;
+}
+
 // The same turn, as a change of at most half a turn either way.
 TweenValue ShortestTurn(const TweenValue& change) {
     TweenValue wrapped = change;
@@ -107,7 +118,7 @@ bool TweenPlayer::Start(TweenId id) {
     TweenRecord& record = m_pool.At(id.index);
     record.started = true;
     if (!record.IsSequence()) {
-        if (IsGone(record.target)) {
+        if (IsGone(record)) {
             Drop(id);
             return false;
         }
@@ -147,8 +158,8 @@ TweenValue TweenPlayer::ValueAt(const TweenRecord& record, double elapsed) const
 }
 
 bool TweenPlayer::ApplyValue(TweenId id, const TweenValue& value) {
-    const TweenRecord& record = m_pool.At(id.index);
-    if (IsGone(record.target)) {
+    TweenRecord& record = m_pool.At(id.index);
+    if (IsGone(record)) {
         Drop(id);
         return false;
     }

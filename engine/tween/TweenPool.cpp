@@ -16,17 +16,6 @@ TweenId TweenPool::Allocate() {
     return IdAt(index);
 }
 
-TweenRecord* TweenPool::Find(TweenId id) {
-    return const_cast<TweenRecord*>(static_cast<const TweenPool&>(*this).Find(id));
-}
-
-const TweenRecord* TweenPool::Find(TweenId id) const {
-    if (id.IsNull() || id.index >= m_records.size())
-        return nullptr;
-    const TweenRecord& record = m_records[id.index];
-    return record.inUse && record.generation == id.generation ? &record : nullptr;
-}
-
 void TweenPool::Release(TweenId id) {
     TweenRecord* record = Find(id);
     if (!record)

@@ -29,8 +29,16 @@ public:
 
     TweenId Allocate();
     // Null when the id is null, stale or released.
-    TweenRecord* Find(TweenId id);
-    const TweenRecord* Find(TweenId id) const;
+    // Inline: playback asks after every callback whether its tween still stands.
+    const TweenRecord* Find(TweenId id) const {
+        if (id.IsNull() || id.index >= m_records.size())
+            return nullptr;
+        const TweenRecord& record = m_records[id.index];
+        return record.inUse && record.generation == id.generation ? &record : nullptr;
+    }
+    TweenRecord* Find(TweenId id) {
+        return const_cast<TweenRecord*>(static_cast<const TweenPool&>(*this).Find(id));
+    }
     TweenRecord& At(uint32_t index) { return m_records[index]; }
     const TweenRecord& At(uint32_t index) const { return m_records[index]; }
     TweenId IdAt(uint32_t index) const { return {index, m_records[index].generation}; }

@@ -19,6 +19,7 @@ enum class TweenKind : uint8_t { Tweener, Sequence };
 struct TweenRecord {
     // Sequences remember that their playhead has not yet reached time 0.
     static constexpr double kBeforeStart = -1.0;
+    static constexpr uint64_t kTargetNeverSeen = UINT64_MAX;
 
     // Identity.
     uint32_t generation = 1;
@@ -27,6 +28,9 @@ struct TweenRecord {
     TweenId parent;                // the sequence that owns it, null at top level
     uint64_t createdInUpdate = 0;  // the manager's update count when it was created
     ObjectId target;               // null: bound to nothing
+    // The registry's release count when the target was last found alive: while nothing
+    // was released since, it still stands and need not be looked up again.
+    uint64_t targetSeenAt = kTargetNeverSeen;
 
     // Settings.
     TweenTiming timing;

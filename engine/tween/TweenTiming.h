@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "engine/tween/Ease.h"
 #include "engine/tween/LoopType.h"
@@ -9,6 +12,7 @@ namespace engine {
 
 // How a tween's progress follows the time it has played (after its delay): `loops`
 // rounds of `duration` seconds, each eased. Times here exclude the delay.
+// The small queries are inline: every playing tween asks several of them each frame.
 struct TweenTiming {
     static constexpr int kEndless = -1;
 
@@ -19,14 +23,29 @@ struct TweenTiming {
 
     // A zero-length tween plays one round: endless empty rounds would never let a frame end.
     bool IsEndless() const { return loops == kEndless && duration > 0.0f; }
-    int64_t LoopCount() const;
+    int64_t LoopCount() const { return duration <= 0.0f ? 1 : std::max(loops, 1); }
     // Infinite when endless.
-    double FullDuration() const;
+    double FullDuration() const {
+        if (IsEndless())
+            return std::numeric_limits<double>::infinity();
+        return static_cast<double>(duration) * static_cast<double>(LoopCount());
+    }
     // The round playing at `elapsed`; at a boundary between rounds, the later one.
-    int64_t LoopAt(double elapsed) const;
-    int64_t CompletedLoopsAt(double elapsed) const;
+    int64_t LoopAt(double elapsed) const {
+        if (elapsed >= FullDuration())
+            return LoopCount() - 1;
+        return static_cast<int64_t>(std::floor(elapsed / duration));
+    }
+    int64_t CompletedLoopsAt(double elapsed) const {
+        if (elapsed >= FullDuration())
+            return LoopCount();
+        return static_cast<int64_t>(std::floor(elapsed / duration));
+    }
     // Eased progress 0..1 at `elapsed`, running backwards in the odd rounds of a yoyo.
-    float ProgressAt(double elapsed) const;
+    float ProgressAt(double elapsed) const {
+        const int64_t loop = LoopAt(elapsed);
+        return ProgressIn(loop, elapsed - static_cast<double>(loop) * duration);
+    }
     float ProgressIn(int64_t loop, double positionInLoop) const;
     // The same progress in seconds along one loop. Exact for a linear ease, where a round
     // trip through a float fraction would land a rounding error off the times asked for.

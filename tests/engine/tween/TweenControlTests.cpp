@@ -84,6 +84,28 @@ TEST_F(ControlTest, KillTweensOfKillsOnlyThatTargetsTweens) {
     EXPECT_EQ(other.transform().position().x, 4.0f);
 }
 
+// Tweens are found by target through an index that may hold slots since released, reused
+// by another target's tween, or swept while many short tweens came and went.
+TEST_F(ControlTest, KillTweensOfFindsTheTargetsTweensAfterSlotsWereReused) {
+    GameObject& other = m_engine.scene().CreateGameObject("other");
+    TweenHandle first = Tween::MoveX(transform(), 4.0f, 1.0f);
+    first.Kill();
+    TweenHandle reused = Tween::MoveX(other.transform(), 4.0f, 100.0f);
+    EXPECT_EQ(Tween::KillTweensOf(transform()), 0);
+    EXPECT_TRUE(reused.IsPlaying());
+
+    TweenHandle mine = Tween::MoveY(transform(), 4.0f, 100.0f);
+    for (int i = 0; i < 300; ++i) {
+        GameObject& passing = m_engine.scene().CreateGameObject("passing");
+        Tween::MoveX(passing.transform(), 1.0f, kFrame);
+        Play(kFrame);
+    }
+    EXPECT_EQ(Tween::KillTweensOf(other), 1);
+    EXPECT_EQ(Tween::KillTweensOf(transform()), 1);
+    EXPECT_FALSE(mine.IsActive());
+    EXPECT_EQ(manager().ActiveCount(), 0u);
+}
+
 TEST_F(ControlTest, DestroyedTargetsDropTheirTweensWithoutAnyCallback) {
     auto widget = std::make_unique<Widget>();
     int writes = 0;
