@@ -8,7 +8,7 @@ WERROR := $(if $(CI),ON,OFF)
 # Where `make install` puts the game (DESTDIR is honoured too, for packagers).
 PREFIX ?= /usr/local
 
-.PHONY: run test build configure deps bench install clean
+.PHONY: run test build configure deps bench install fuzz clean
 
 run: build
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
