@@ -37,6 +37,8 @@ public:
 
     int channelCount() const;
     size_t convertedClipCount() const;
+    // Voices playing a streamed clip from its file.
+    size_t streamCount() const;
 
 private:
     struct Impl;

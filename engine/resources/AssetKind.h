@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@ struct AssetSource {
     std::string_view extension;  // of the file that was read, dot included
     std::string bytes;           // a decoder may take them
     const ComponentRegistry& registry;
+    std::filesystem::path file = {};  // where the bytes came from, for assets streamed later
 };
 
 // One type of asset: the file extensions it is stored with, tried in order, and

@@ -70,7 +70,7 @@ std::unique_ptr<Asset> Resources::Decode(const AssetKind& kind, std::string_view
     if (!found) return nullptr;
     std::optional<std::string> bytes = ReadFound(*found, path);
     if (!bytes) return nullptr;
-    AssetSource source{path, found->extension, std::move(*bytes), m_registry};
+    AssetSource source{path, found->extension, std::move(*bytes), m_registry, found->file};
     return kind.decode(source);
 }
 
@@ -82,7 +82,7 @@ std::shared_ptr<Asset> Resources::LoadAny(std::string_view path) {
     }
     std::optional<std::string> bytes = ReadFound(*found, path);
     if (!bytes) return nullptr;
-    AssetSource source{path, found->extension, std::move(*bytes), m_registry};
+    AssetSource source{path, found->extension, std::move(*bytes), m_registry, found->file};
     const AssetKind* decodedAs = nullptr;
     std::unique_ptr<Asset> asset = AnyAssetDecoder::Decode(source, decodedAs);
     return asset ? Remember(*decodedAs, path, std::move(asset)) : nullptr;
@@ -111,7 +111,7 @@ std::shared_ptr<Asset> Resources::LoadFileAsset(const AssetKind* kind, const Res
     if (!found) return nullptr;
     std::optional<std::string> bytes = ReadFound(*found, stem);
     if (!bytes) return nullptr;
-    AssetSource source{fileName, extension, std::move(*bytes), m_registry};
+    AssetSource source{fileName, extension, std::move(*bytes), m_registry, found->file};
     const AssetKind* decodedAs = nullptr;
     return kind ? kind->decode(source) : AnyAssetDecoder::Decode(source, decodedAs);
 }

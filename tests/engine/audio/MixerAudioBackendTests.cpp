@@ -182,4 +182,69 @@ TEST(MixerAudioBackendTest, EverySampleFormatAResourceClipCanHoldIsPlayable) {
     mixer.reset();
 }
 
+// A tone written as raw samples, played through the streamed path.
+std::shared_ptr<engine::AudioClip> StreamedToneClip(const std::filesystem::path& file, double seconds) {
+    const auto decoded = audio_test::ToneClip("streamed", seconds);
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(decoded->samples().data()),
+               static_cast<std::streamsize>(decoded->samples().size()));
+    return std::make_shared<engine::AudioClip>(
+        "Sounds/streamed", decoded->format(), engine::AudioClip::StreamedFrom{file, 0, decoded->samples().size()});
+}
+
+// Music plays from its file: nothing converted stays, the device hears it, the mix
+// (fades) still reaches it, and a one-shot stream ends by itself.
+TEST(MixerAudioBackendTest, AStreamedClipPlaysFromItsFileWithoutBeingKeptConverted) {
+    const TempDirectory folder;
+    const std::filesystem::path output = folder.File("streamed.raw");
+    ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+    ScopedEnv file("SDL_DISKAUDIOFILE", output.string());
+    std::string error;
+    auto mixer = engine::MixerAudioBackend::Open({}, error);
+    ASSERT_NE(mixer, nullptr) << error;
+
+    const auto music = StreamedToneClip(folder.File("music.pcm"), 0.3);
+    const engine::VoiceId looped = mixer->Start(music, {.loop = true, .group = engine::AudioGroup::Music});
+    ASSERT_NE(looped, 0u);
+    EXPECT_EQ(mixer->convertedClipCount(), 0u);
+    EXPECT_EQ(mixer->streamCount(), 1u);
+    mixer->SetMix(looped, {.volume = 0.25f});
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (!HasSound(ReadAll(output)) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_TRUE(HasSound(ReadAll(output))) << "the stream wrote only silence";
+    EXPECT_TRUE(mixer->IsPlaying(looped)) << "a looped stream starts over at its end";
+    mixer->Stop(looped);
+    EXPECT_FALSE(mixer->IsPlaying(looped));
+    EXPECT_EQ(mixer->streamCount(), 0u);
+
+    const engine::VoiceId once = mixer->Start(StreamedToneClip(folder.File("sting.pcm"), 0.05), {});
+    ASSERT_NE(once, 0u);
+    while (mixer->IsPlaying(once) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_FALSE(mixer->IsPlaying(once)) << "a one-shot stream ends at the end of its file";
+    mixer->Stop(once);
+    mixer.reset();
+}
+
+TEST(MixerAudioBackendTest, AStreamedClipWhoseFileIsGoneIsLoggedAndNotPlayed) {
+    const TempDirectory folder;
+    ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+    ScopedEnv file("SDL_DISKAUDIOFILE", folder.File("gone.raw").string());
+    std::string error;
+    auto mixer = engine::MixerAudioBackend::Open({}, error);
+    ASSERT_NE(mixer, nullptr) << error;
+    const auto music = StreamedToneClip(folder.File("music.pcm"), 0.1);
+    std::filesystem::remove(folder.File("music.pcm"));
+
+    engine::CapturingLogSink log;
+    EXPECT_EQ(mixer->Start(music, {.loop = true}), 0u);
+    EXPECT_TRUE(log.Contains(engine::LogSeverity::Error, "cannot stream"));
+    EXPECT_EQ(mixer->streamCount(), 0u);
+    const engine::VoiceId effect = mixer->Start(audio_test::ToneClip("blip", 0.05), {});
+    EXPECT_NE(effect, 0u) << "the channel the failed stream took is usable again";
+    mixer->Stop(effect);
+    mixer.reset();
+}
+
 }  // namespace

@@ -45,7 +45,27 @@ TEST_F(ResourcesTest, LoadsEachAssetTypeByPathWithoutExtension) {
     EXPECT_EQ(clip->format().sample, AudioClip::SampleFormat::S16);
     EXPECT_EQ(clip->frameCount(), 441u);
     EXPECT_FLOAT_EQ(clip->lengthSeconds(), 0.02f);
+    EXPECT_FALSE(clip->streamedFrom()) << "a short clip is kept decoded";
     EXPECT_EQ(m_log.Count(LogSeverity::Error), 0u);
+}
+
+// Music is megabytes: only where its samples lie is kept, and those bytes are the samples.
+TEST_F(ResourcesTest, ALongClipKeepsOnlyWhereItsSamplesLieInItsFile) {
+    constexpr int kFrames = 600000;  // 1.2 MB of 16-bit mono
+    const std::string wav = TinyWav(kFrames);
+    Write("Sounds/music.wav", wav);
+
+    auto clip = resources().Load<AudioClip>("Sounds/music");
+    ASSERT_NE(clip, nullptr);
+    ASSERT_TRUE(clip->streamedFrom());
+    EXPECT_TRUE(clip->samples().empty());
+    EXPECT_EQ(clip->frameCount(), static_cast<size_t>(kFrames));
+    EXPECT_FLOAT_EQ(clip->lengthSeconds(), kFrames / 22050.0f);
+    const AudioClip::StreamedFrom& from = *clip->streamedFrom();
+    EXPECT_EQ(from.dataBytes, static_cast<size_t>(kFrames) * 2);
+    EXPECT_EQ(from.dataOffset + from.dataBytes, wav.size()) << "the samples run to the end of this file";
+    EXPECT_EQ(wav.substr(from.dataOffset - 8, 4), "data");
+    EXPECT_TRUE(std::filesystem::exists(from.file));
 }
 
 TEST_F(ResourcesTest, AMissingFileIsNullQuietlyAndABrokenOneIsNullWithALogLine) {
