@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "MenuTest.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/windows/Qir_WindowCloseControl.h"
 #include "game/hud/Panel_RebirthPop.h"
 #include "game/match/BootWindows.h"
@@ -17,6 +20,8 @@
 #include "game/popups/Panel_Comment.h"
 #include "game/popups/Panel_CommentTip.h"
 #include "game/popups/Panel_Setting.h"
+#include "game/popups/Panel_Tip.h"
+#include "game/popups/TipController.h"
 #include "game/services/AdMgr.h"
 
 namespace menus_test {
@@ -165,6 +170,46 @@ std::vector<LeaveCase> Walked() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, LeaveEveryWindowTest, ::testing::ValuesIn(Walked()),
+                         [](const ::testing::TestParamInfo<LeaveCase>& info) {
+                             return std::string(info.param.window);
+                         });
+
+// A tip raised over a window (a missing coin, a link's address) leaves in sight what the
+// player reads the window by and leaves it by.
+class TipOverEveryWindowTest : public LeaveEveryWindowTest {
+protected:
+    static constexpr std::array<std::string_view, 3> kKeptInSight{"Title", "CloseButton", "Tabs"};
+
+    // The window's own parts lie on its body, right under the root: a list row's "Title" is
+    // the row's, not the window's.
+    static constexpr int kBodyDepth = 2;
+
+    static void CollectKeptInSight(engine::GameObject& object, int depth,
+                                   std::vector<engine::RectTransform*>& found) {
+        if (!object.activeInHierarchy() || depth > kBodyDepth) return;
+        auto* rect = object.GetComponent<engine::RectTransform>();
+        if (rect && std::find(kKeptInSight.begin(), kKeptInSight.end(), object.name()) != kKeptInSight.end())
+            found.push_back(rect);
+        for (engine::Transform* child : object.transform().children())
+            CollectKeptInSight(child->gameObject(), depth + 1, found);
+    }
+};
+
+TEST_P(TipOverEveryWindowTest, TheBannerCoversNoTitleCloseButtonOrTabs) {
+    Show<Panel_Main>();
+    framework::Qir_AWindow& window = Open();
+    hushvale::TipController::ShowTip("Not enough Brumble Coins.", 3);
+    Seconds(kAnimationSeconds);
+    engine::GameObject* banner = ui().GetWindow<hushvale::Panel_Tip>()->TipObj();
+    ASSERT_TRUE(banner->activeInHierarchy());
+    const engine::UiRect tip = banner->GetComponent<engine::RectTransform>()->canvasRect();
+    std::vector<engine::RectTransform*> kept;
+    CollectKeptInSight(window.gameObject(), 0, kept);
+    for (const engine::RectTransform* part : kept)
+        EXPECT_FALSE(tip.Overlaps(part->canvasRect())) << part->gameObject().name();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, TipOverEveryWindowTest, ::testing::ValuesIn(Walked()),
                          [](const ::testing::TestParamInfo<LeaveCase>& info) {
                              return std::string(info.param.window);
                          });
