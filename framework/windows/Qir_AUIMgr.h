@@ -120,6 +120,9 @@ public:
 
     // The top window's keyboard and gamepad focus.
     const WindowFocus& focus() const { return m_focus; }
+    // This frame's keys are the world's: the top window leaves them (as the match's screen
+    // does). Judged before the keys could close a window, so one press never does two things.
+    bool keysReachTheWorld() const { return m_keysReachTheWorld; }
 
 protected:
     // Every frame the top window reads the back key and its focus keys.
@@ -178,6 +181,7 @@ private:
     bool m_CheckTopWindowFlag = true;
     engine::Handle<Qir_AWindow> m_TopWindowCache;
     WindowFocus m_focus;
+    bool m_keysReachTheWorld = false;
 };
 
 }  // namespace framework

@@ -267,6 +267,7 @@ Qir_AWindow* Qir_AUIMgr<T>::GetCurrentTopWindow() {
 template <class T>
 void Qir_AUIMgr<T>::Update() {
     Qir_AWindow* top = GetCurrentTopWindow();
+    m_keysReachTheWorld = top && !top->WindowProperty().navigatesByKeys;
     m_focus.Update(top, engine::Input::Of(this->engine()), this->engine().time().unscaledDeltaTime());
     if (top) top->InputKeyUpdate();
 }

@@ -37,11 +37,6 @@ constexpr DirectionInput kDirections[] = {
     {FocusDirection::Right, Key::Right, GamepadButton::DpadRight},
 };
 
-bool PressWentDown(const engine::Input& input) {
-    return input.GetKeyDown(Key::Return) || input.GetKeyDown(Key::KeypadEnter) || input.GetKeyDown(Key::Space) ||
-           input.GetGamepadButtonDown(GamepadButton::A);
-}
-
 bool PointerCameDown(const engine::Input& input) {
     return std::any_of(input.touches().begin(), input.touches().end(),
                        [](const engine::Touch& touch) { return touch.phase == engine::TouchPhase::Began; });
@@ -86,6 +81,11 @@ engine::Button* WindowFocus::LargestButton(const Qir_AWindow& window) {
         if (!largest || Area(*button) > Area(*largest)) largest = button;
     }
     return largest;
+}
+
+bool WindowFocus::PressWentDown(const engine::Input& input) {
+    return input.GetKeyDown(Key::Return) || input.GetKeyDown(Key::KeypadEnter) || input.GetKeyDown(Key::Space) ||
+           input.GetGamepadButtonDown(GamepadButton::A);
 }
 
 bool WindowFocus::frameShown() const {

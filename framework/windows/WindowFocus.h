@@ -41,6 +41,8 @@ public:
     static std::vector<engine::Button*> FocusableButtons(const Qir_AWindow& window);
     // The largest of them: a window's main action is its biggest button unless it says otherwise.
     static engine::Button* LargestButton(const Qir_AWindow& window);
+    // Enter, Space or the pad's A went down this frame: the press of a button by key.
+    static bool PressWentDown(const engine::Input& input);
 
 private:
     std::optional<engine::FocusDirection> PushedDirection(const engine::Input& input, float realDeltaSeconds);

@@ -5,9 +5,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/input/Input.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/ComponentRegistry.h"
+#include "framework/windows/UIManager.h"
+#include "framework/windows/WindowFocus.h"
 #include "game/data/CharactorConfig.h"
 #include "game/match/GameResponse.h"
 #include "game/survivors/BaseCharactor.h"
@@ -93,6 +96,16 @@ void BedPropObj::OnAreaExit(engine::Collider2D& other) {
     if (!MainCharactorOf(other) || m_mainCtrContacts == 0 || --m_mainCtrContacts > 0) return;
     engine::Log::Info("退出床的范围");
     ShowButton(false);
+}
+
+// Enter, Space or the pad's A press the button while it shows, for a player without a pointer.
+void BedPropObj::Update() {
+    const engine::GameObject* button = go2bed.Get();
+    if (!button || !button->activeInHierarchy()) return;
+    const framework::UIManager* windows = framework::UIManager::InstanceNotAutoCreate();
+    // A pause or a popup over the match takes the keys, as it takes the pointer.
+    if (!windows || !windows->keysReachTheWorld()) return;
+    if (framework::WindowFocus::PressWentDown(engine::Input::Of(engine()))) OnGo2BedClick();
 }
 
 void BedPropObj::OnGo2BedClick() {

@@ -15,7 +15,8 @@ namespace hushvale {
 class BaseCharactor;
 
 // The heart of a room. The local player's survivor walks into its area and taps the
-// go-to-bed button to take the room; the survivor then sleeps in it and the bed pays.
+// go-to-bed button (or presses Enter, Space or the pad's A) to take the room; the survivor
+// then sleeps in it and the bed pays.
 class BedPropObj final : public OutPutPropObj {
 public:
     static constexpr float kTriggerRadiusFactor = 2.0f;  // of the default circle
@@ -41,6 +42,7 @@ public:
 
 protected:
     void OnCreated() override;
+    void Update() override;
     void OnDestroyed() override;
     void OnAreaEnter(engine::Collider2D& other) override;
     void OnAreaExit(engine::Collider2D& other) override;
