@@ -8,6 +8,7 @@
 #include "engine/resources/ComponentRegistry.h"
 #include "game/match/GameResponse.h"
 #include "game/survivors/WalkableStep.h"
+#include "game/world/RoomController.h"
 
 namespace hushvale {
 
@@ -47,7 +48,7 @@ void MainCharactorController::FixedUpdate() {
     const engine::Vector3 to = from + m_pendingStep;
     m_pendingStep = {};
     transform().SetPosition(WalkableStep::Clamp(engine::NavigationService::Of(engine()), from, to,
-                                                engine::kNavDefaultAgentRadius));
+                                                engine::kNavDefaultAgentRadius, RoomController::OpenDoorsIn(scene())));
 }
 
 // A step heard before the survivor was hidden does not land when it comes back.

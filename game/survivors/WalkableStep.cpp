@@ -12,6 +12,7 @@ namespace {
 
 // Shorter than a wall is thick, so no step jumps over one however long the frame.
 constexpr float kLongestPiece = 0.5f;  // units
+constexpr float kCell = 1.0f;  // units: a cell of the walkable grid
 // The finer grain of the sideways search for an opening.
 constexpr float kSlackGrain = 0.05f;  // units
 // A step leaning to one side by more than this share of its length looks for an opening on
@@ -21,8 +22,13 @@ constexpr float kLeaning = 0.25f;
 struct Walker {
     const engine::NavigationService& nav;
     float footRadius;
+    std::span<const WalkableStep::OpenDoor> openDoors;
 
     bool Fits(engine::Vector3 at) const { return WalkableStep::Fits(nav, at, footRadius); }
+    bool Touches(engine::Vector3 at, const WalkableStep::OpenDoor& door) const {
+        return at.x + footRadius > door.cell.x && at.x - footRadius < door.cell.x + kCell &&
+               at.y + footRadius > door.cell.y && at.y - footRadius < door.cell.y + kCell;
+    }
 };
 
 engine::Vector3 Along(engine::Vector3 from, engine::Vector3 step, bool alongX) {
@@ -33,11 +39,21 @@ engine::Vector3 Aside(engine::Vector3 at, float offset, bool alongX) {
     return alongX ? engine::Vector3{at.x, at.y + offset, at.z} : engine::Vector3{at.x + offset, at.y, at.z};
 }
 
+// A push into an open door towards its room reaches the door's way; any other, a corner's width.
+float SlackFor(const Walker& walker, engine::Vector3 from, engine::Vector3 step, bool alongX) {
+    const engine::Vector3 pushed = Along(from, step, alongX);
+    const float push = alongX ? step.x : step.y;
+    const bool intoOpenDoor = std::ranges::any_of(walker.openDoors, [&](const WalkableStep::OpenDoor& door) {
+        return push * (alongX ? door.inward.x : door.inward.y) > 0.0f && walker.Touches(pushed, door);
+    });
+    return intoOpenDoor ? WalkableStep::kDoorSlack + walker.footRadius : WalkableStep::kCornerSlack;
+}
+
 // How far to one side (+1 or -1) the walker must slide before the push along one axis goes
 // on, sliding there without meeting a wall; none beyond the slack.
 std::optional<float> OpeningOn(const Walker& walker, engine::Vector3 from, engine::Vector3 step, bool alongX,
-                               float side) {
-    for (float distance = kSlackGrain; distance <= WalkableStep::kCornerSlack + 1e-4f; distance += kSlackGrain) {
+                               float side, float slack) {
+    for (float distance = kSlackGrain; distance <= slack + 1e-4f; distance += kSlackGrain) {
         const engine::Vector3 beside = Aside(from, side * distance, alongX);
         if (!walker.Fits(beside)) return std::nullopt;
         if (walker.Fits(Along(beside, step, alongX))) return side * distance;
@@ -49,9 +65,10 @@ std::optional<float> OpeningOn(const Walker& walker, engine::Vector3 from, engin
 std::optional<float> OpeningOffset(const Walker& walker, engine::Vector3 from, engine::Vector3 step, bool alongX) {
     const float lean = alongX ? step.y : step.x;
     const float ownSide = lean < 0.0f ? -1.0f : 1.0f;
-    const std::optional<float> own = OpeningOn(walker, from, step, alongX, ownSide);
+    const float slack = SlackFor(walker, from, step, alongX);
+    const std::optional<float> own = OpeningOn(walker, from, step, alongX, ownSide, slack);
     if (std::abs(lean) > kLeaning * step.xy().Length()) return own;
-    const std::optional<float> other = OpeningOn(walker, from, step, alongX, -ownSide);
+    const std::optional<float> other = OpeningOn(walker, from, step, alongX, -ownSide, slack);
     if (!own) return other;
     if (!other) return own;
     return std::abs(*other) < std::abs(*own) ? other : own;
@@ -102,8 +119,8 @@ bool WalkableStep::Fits(const engine::NavigationService& nav, engine::Vector3 at
 }
 
 engine::Vector3 WalkableStep::Clamp(const engine::NavigationService& nav, engine::Vector3 from,
-                                    engine::Vector3 to, float footRadius) {
-    const Walker walker{nav, footRadius};
+                                    engine::Vector3 to, float footRadius, std::span<const OpenDoor> openDoors) {
+    const Walker walker{nav, footRadius, openDoors};
     if (!nav.HasGrid() || !walker.Fits(from)) return to;
     const engine::Vector3 step = to - from;
     const int pieces = std::max(1, static_cast<int>(std::ceil(step.xy().Length() / kLongestPiece)));

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+
+#include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 
 namespace engine {
@@ -17,13 +20,23 @@ class WalkableStep final {
 public:
     // How far to either side a blocked walker looks for an opening to slip into.
     static constexpr float kCornerSlack = 0.45f;  // units
+    // An open sliding door stands in the wall beside its way, where the eye takes it for the
+    // way: a walker pushing into it from outside its room slips to the way from anywhere level
+    // with the door, a cell and its own foot aside.
+    static constexpr float kDoorSlack = 1.0f;  // units, besides the foot
+
+    struct OpenDoor {
+        engine::Vector2 cell;    // where the open door stands, by the cell's lowest corner
+        engine::Vector2 inward;  // one unit along x or y, from outside the room towards it
+    };
 
     WalkableStep() = delete;
 
     // Where a walker at `from` ends up when it tries to go to `to`. Without a grid, or from a
     // place that does not fit (a walker put on a wall), every step is taken as it is.
     static engine::Vector3 Clamp(const engine::NavigationService& nav, engine::Vector3 from,
-                                 engine::Vector3 to, float footRadius);
+                                 engine::Vector3 to, float footRadius,
+                                 std::span<const OpenDoor> openDoors = {});
     static bool Fits(const engine::NavigationService& nav, engine::Vector3 at, float footRadius);
 };
 

@@ -195,6 +195,7 @@ void RoomController::OnDoor(engine::Vector3 cell) {
     if (!door) return;
     doorObj = door;
     m_doorOpenPosition = door->transform().localPosition();
+    doorOpenCell = cell;
     const bool survivorView = GameMain::Instance()->IsManControl();
     door->gameObject().AddComponent<engine::SortingGroup>()->SetSortingOrder(
         survivorView ? kDoorGroupOrderForSurvivor : kDoorGroupOrderForGhost);
@@ -480,6 +481,21 @@ void RoomController::MoveDoor(engine::Transform& door, bool open, bool force) {
 engine::Vector3 RoomController::DoorTarget(bool open) const {
     if (open) return m_doorOpenPosition;
     return m_doorOpenPosition + (m_DoorDir == DoorDir::Up ? kSlideAlongY : kSlideAlongX);
+}
+
+std::optional<WalkableStep::OpenDoor> RoomController::OpenDoorInWall() const {
+    const RoomPropsObj* door = doorObj.Get();
+    if (!door || !door->IsValid() || !isDoorOpen || !m_hasDoorFront || !m_doorWayObj) return std::nullopt;
+    const engine::Vector3 inward = CentreOf(doorObjTilePos) - m_roomInfo.doorFront;
+    return WalkableStep::OpenDoor{doorOpenCell.xy(), inward.xy().Normalized()};
+}
+
+std::vector<WalkableStep::OpenDoor> RoomController::OpenDoorsIn(const engine::Scene& scene) {
+    std::vector<WalkableStep::OpenDoor> doors;
+    for (const RoomController* room : scene.FindObjectsOfType<RoomController>()) {
+        if (const std::optional<WalkableStep::OpenDoor> door = room->OpenDoorInWall()) doors.push_back(*door);
+    }
+    return doors;
 }
 
 // A closed door blocks its way for everyone who walks by the grid.

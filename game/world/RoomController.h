@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -13,10 +14,12 @@
 #include "engine/tween/TweenHandle.h"
 #include "engine/tween/TweenManager.h"  // the handle needs it complete
 #include "game/match/GameEnums.h"
+#include "game/survivors/WalkableStep.h"
 #include "game/world/RoomInfo.h"
 
 namespace engine {
 class GameObject;
+class Scene;
 class TileMapLayer;
 struct TileCell;
 }  // namespace engine
@@ -89,6 +92,10 @@ public:
     RoomPropsObj* DoorObj() const;
     DoorWayObj* MyDoorWayObj() const;
     bool IsDoorOpen() const { return isDoorOpen; }
+    // Where the open door stands beside its way; none while it is shut or gone.
+    std::optional<WalkableStep::OpenDoor> OpenDoorInWall() const;
+    // The open doors of every room in the scene, for the walkers the player steers.
+    static std::vector<WalkableStep::OpenDoor> OpenDoorsIn(const engine::Scene& scene);
     bool IsDoorMoving() const { return isDoorMoving; }
     DoorFrontObj* DoorFrontOBj() const;
     engine::Vector3 BedObjTilePos() const { return bedObjTilePos; }
@@ -187,6 +194,7 @@ private:
     DoorDir m_DoorDir = DoorDir::left;
     engine::Handle<RoomPropsObj> doorObj;
     engine::Vector3 m_doorOpenPosition;  // local; the door slides to absolute places only
+    engine::Vector3 doorOpenCell;
     bool isDoorOpen = true;
     bool isDoorMoving = false;
     engine::TweenHandle m_doorMove;

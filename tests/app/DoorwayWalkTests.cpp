@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "game/match/GameMain.h"
 #include "game/sim/MatchRunner.h"
 #include "game/survivors/BaseCharactor.h"
+#include "game/survivors/WalkableStep.h"
 #include "game/world/RoomController.h"
 
 namespace {
@@ -35,6 +37,7 @@ constexpr float kDragPixels = 60.0f;
 constexpr float kTurnEarly = 0.6f;  // units
 constexpr float kStuck = 0.005f;    // units in a frame: the survivor stands still
 constexpr double kLongestWalk = 20.0;
+constexpr double kLongestPush = 3.0;  // seconds: the door way is a cell and a half away at most
 
 // Each room alone in a match of the player and the ghost: no computer student shuts a door
 // on the way, and the ghost comes out long after the walk.
@@ -96,6 +99,17 @@ protected:
         return walk;
     }
 
+    // The key held, the survivor standing still, until he is inside the room or the time is up.
+    bool HoldInto(engine::Key key) {
+        engine::Input& input = engine::Input::Of(m_runner.Engine());
+        input.InjectKeyDown(key);
+        const double start = m_runner.Engine().time().timeAsDouble();
+        while (!Me().IsInDoor() && m_runner.Engine().time().timeAsDouble() - start < kLongestPush) m_runner.Frame();
+        input.InjectKeyUp(key);
+        m_runner.Frame();
+        return Me().IsInDoor();
+    }
+
     engine::CapturingLogSink m_log;
     hushvale::MatchRunner m_runner{kSeed, hushvale::PlayDriver::kFrameSeconds};
     hushvale::GameApp::UiLink m_link;
@@ -113,6 +127,24 @@ TEST_P(DoorwayWalk, OneDragFromTheSpawnTakesTheSurvivorThroughTheDoorWayWithoutA
     EXPECT_EQ(walk.stuckFrames, 0) << "stood still for " << walk.stuckFrames << " frames from (" << walk.stuckAt.x
                                    << ", " << walk.stuckAt.y << ")";
     std::printf("room %d, door at (%.1f, %.1f): inside after %.2f s\n", GetParam(), door.x, door.y, walk.seconds);
+}
+
+engine::Key KeyAlong(engine::Vector2 direction) {
+    if (direction.x > 0.0f) return engine::Key::Right;
+    if (direction.x < 0.0f) return engine::Key::Left;
+    return direction.y > 0.0f ? engine::Key::Up : engine::Key::Down;
+}
+
+// The open door stands in the wall beside its way; a new player aims at the door he sees.
+TEST_P(DoorwayWalk, AKeyHeldIntoTheOpenDoorFromTheCorridorTakesTheSurvivorIn) {
+    const std::vector<hushvale::RoomController*> rooms = m_runner.Main().GetAllRoomController();
+    ASSERT_EQ(rooms.size(), static_cast<size_t>(kLevelRooms));
+    const std::optional<hushvale::WalkableStep::OpenDoor> door = rooms[static_cast<size_t>(GetParam())]->OpenDoorInWall();
+    ASSERT_TRUE(door.has_value()) << "the room's door is not open";
+    const engine::Vector2 levelWithTheDoor = door->cell + engine::Vector2{0.5f, 0.5f} - door->inward;
+    Me().transform().SetPosition({levelWithTheDoor.x, levelWithTheDoor.y, 0.0f});
+
+    EXPECT_TRUE(HoldInto(KeyAlong(door->inward))) << "stopped at (" << At().x << ", " << At().y << ")";
 }
 
 INSTANTIATE_TEST_SUITE_P(Level1, DoorwayWalk, ::testing::Range(0, kLevelRooms),

@@ -133,7 +133,30 @@ INSTANTIATE_TEST_SUITE_P(
              {Key::S, Key::D},
              1.0,
              {3.5f, 2.0f + kFoot},
-             {4.5f, 2.0f + kFoot + kLastStep}}),
+             {4.5f, 2.0f + kFoot + kLastStep}},
+        // The open door stands in the wall at (3, 1), where the player takes it for the way:
+        // pushed into from the corridor, anywhere level with it, it lets the survivor in.
+        Move{"FromTheCorridorIntoTheOpenDoor", {3.5f, 0.5f}, {Key::Up}, 2.0, {2.0f + kFoot, 2.2f}, {3.0f - kFoot, 5.0f}},
+        Move{"FromTheCorridorIntoTheOpenDoorsFarEdge",
+             {3.95f, 0.5f},
+             {Key::W},
+             2.0,
+             {2.0f + kFoot, 2.2f},
+             {3.0f - kFoot, 5.0f}},
+        // The plain wall on the door way's other side keeps its corner's width only.
+        Move{"FromTheCorridorIntoThePlainWallBesideTheDoorWay",
+             {1.5f, 0.5f},
+             {Key::Up},
+             1.0,
+             {1.5f, 1.0f - kFoot - kLastStep},
+             {1.5f, 1.0f - kFoot}},
+        // Sliding along the corridor's wall away from the way, the open door does not pull.
+        Move{"AlongTheCorridorWallPastTheOpenDoor",
+             {3.5f, 0.5f},
+             {Key::Up, Key::Right},
+             1.0,
+             {4.5f, 1.0f - kFoot - kLastStep},
+             {5.5f, 1.0f - kFoot}}),
     [](const ::testing::TestParamInfo<Move>& info) { return info.param.name; });
 
 // The computer student's door waits for the player to leave a room that is not the player's.
