@@ -74,6 +74,12 @@ protected:
         return hud && hud->IsTipShown() ? hud->TipText() : "";
     }
     hushvale::RoomController* Room() { return Me().AttachRoomCtr(); }
+    // Under the rating prompt that comes over it.
+    bool CloseTheGhostModeNews() {
+        return driver.RunUntil([] { return PlayScript::Settled("Panel_GhostUnLockTip"); }, kWindowSeconds) &&
+               script.DeclineTheRating() && driver.ClickUi("Panel_GhostUnLockTip/Panel/CloseButton") &&
+               script.Closed("Panel_GhostUnLockTip");
+    }
     bool BuildABroom() {
         hushvale::UpLevelPlaceObj* place = PlayScript::EmptyPlace(*Room());
         return place && script.BuyAt(*place, PlayScript::kBroom, PlayScript::kBroom, 1);
@@ -90,7 +96,8 @@ TEST_F(FirstMatches, TheTaskLineLeadsFromTakingARoomAndPaysEachAwardOnceUntilThe
     const int takeARoomAward = tasks[0].singleTutorial.specialCoin;
     const int broomAward = tasks[1].singleTutorial.specialCoin;
 
-    // The first match: "take a room" is done once the survivor lies down, and pays once.
+    // The first match: "take a room" is done once the survivor lies down, and pays once; the
+    // match ends with the broom still to build.
     ASSERT_TRUE(script.StartQuickMatch());
     EXPECT_TRUE(LineShown());
     EXPECT_EQ(LineText(), Task(0));
@@ -111,17 +118,32 @@ TEST_F(FirstMatches, TheTaskLineLeadsFromTakingARoomAndPaysEachAwardOnceUntilThe
     EXPECT_EQ(Save().tutorialAwardRecord, std::vector<int32_t>{1});
     ASSERT_TRUE(script.PlayToTheFinish());
     ASSERT_TRUE(script.CollectAndLeave());
+    EXPECT_FALSE(Save().isFinishedTutorial) << "the match ended with the broom in progress";
 
-    // The second match starts from the first task again; its award pays nothing this time.
-    ASSERT_TRUE(script.StartQuickMatch());
-    EXPECT_EQ(LineText(), Task(0));
-    ASSERT_NE(script.TakeARoom(), nullptr);
-    ASSERT_TRUE(AwardWaiting());
+    // Each later match starts from the first task again; its award pays nothing this time.
+    const auto retakeTheFirstTask = [&] {
+        ASSERT_TRUE(script.StartQuickMatch());
+        EXPECT_TRUE(LineShown());
+        EXPECT_EQ(LineText(), Task(0));
+        ASSERT_NE(script.TakeARoom(), nullptr);
+        ASSERT_TRUE(AwardWaiting());
+        const int coins = Save().SpecialCoin;
+        ASSERT_TRUE(driver.ClickUi(kAwardButton));
+        EXPECT_EQ(Save().SpecialCoin, coins);
+        EXPECT_FALSE(Line()->IsAwardFlying());
+        EXPECT_EQ(LineText(), Task(1));
+    };
+    // The second match ends with the broom built but its award left uncollected.
+    ASSERT_NO_FATAL_FAILURE(retakeTheFirstTask());
+    ASSERT_TRUE(BuildABroom());
+    EXPECT_TRUE(AwardWaiting());
+    ASSERT_TRUE(script.PlayToTheFinish());
+    ASSERT_TRUE(script.CollectAndLeave());
+    EXPECT_FALSE(Save().isFinishedTutorial) << "an uncollected award does not end the list";
+
+    // The third: the broom is built anew in the new room, and its award pays now.
+    ASSERT_NO_FATAL_FAILURE(retakeTheFirstTask());
     const int second = Save().SpecialCoin;
-    ASSERT_TRUE(driver.ClickUi(kAwardButton));
-    EXPECT_EQ(Save().SpecialCoin, second);
-    EXPECT_FALSE(Line()->IsAwardFlying());
-    EXPECT_EQ(LineText(), Task(1));
     ASSERT_TRUE(BuildABroom());
     EXPECT_TRUE(AwardWaiting());
     ASSERT_TRUE(driver.ClickUi(kAwardButton));
@@ -130,6 +152,7 @@ TEST_F(FirstMatches, TheTaskLineLeadsFromTakingARoomAndPaysEachAwardOnceUntilThe
     EXPECT_EQ(Tip(), LocalizationMgr::GetString(hushvale::TutorialTaskLine::kAllDoneTip));
     EXPECT_TRUE(Save().isFinishedTutorial);
     ASSERT_TRUE(script.PlayToTheFinish());
+    ASSERT_TRUE(CloseTheGhostModeNews()) << "the third finished match opens ghost mode";
     ASSERT_TRUE(script.CollectAndLeave());
 
     // Later matches show no task, in bed or not.
