@@ -17,12 +17,15 @@
 #include "game/menus/MenuServices.h"
 #include "game/menus/StageButton.h"
 #include "game/popups/PopupButton.h"
+#include "game/popups/TipController.h"
 
 namespace hushvale {
 namespace {
 
 constexpr std::string_view kLevelKey = "Level {0}";
 constexpr std::string_view kClickedLog = "我点击了";
+constexpr std::string_view kLockedTip = "Win the stage before this one to open it";
+constexpr int kLockedTipSeconds = 1;
 
 }  // namespace
 
@@ -97,7 +100,9 @@ void Panel_Stage::StartStage_Unlock(int id) {
     engine::Log::Info(std::string(kClickedLog) + std::to_string(id));
 }
 
+// A locked stage cannot be started; the tip says how it opens.
 void Panel_Stage::StartStage_lock(int id) {
+    TipController::ShowTip(MenuServices::Localized(kLockedTip), kLockedTipSeconds);
     engine::Log::Info(std::string(kClickedLog) + std::to_string(id));
 }
 

@@ -13,6 +13,7 @@
 #include "game/menus/Panel_Match.h"
 #include "game/menus/Panel_Stage.h"
 #include "game/menus/StageButton.h"
+#include "game/popups/Panel_Tip.h"
 
 namespace menus_test {
 namespace {
@@ -82,6 +83,9 @@ TEST_F(StageTest, ALockedStageStartsNothing) {
     EXPECT_FALSE(Shown<Panel_Match>());
     EXPECT_EQ(hushvale::OneNightController::Instance()->CurrentLvID(), 0);
     EXPECT_EQ(StartsLogged(2), 1) << "the press is logged";
+    const hushvale::Panel_Tip* tip = ui().GetWindow<hushvale::Panel_Tip>();
+    EXPECT_TRUE(tip->IsTipRunning());
+    EXPECT_EQ(tip->TipText()->text(), "Win the stage before this one to open it.");
 }
 
 TEST_F(StageTest, ReopenedSeveralTimesTheChosenStageStartsOnceThroughTheLobby) {
