@@ -31,6 +31,7 @@ constexpr std::string_view kReadySound = "CommonSelect #1";
 constexpr std::string_view kBackSound = "CommonClose #1";
 constexpr std::string_view kYouKey = "You";
 constexpr std::string_view kLevelKey = "Level {0}";
+constexpr std::string_view kElapsedKey = "{0}s";
 // Opponents arrive 1 or 2 whole seconds apart.
 constexpr int kMinArrivalSeconds = 1;
 constexpr int kMaxArrivalSecondsExclusive = 3;
@@ -268,7 +269,7 @@ engine::Routine Panel_Match::CountUp() {
 }
 
 void Panel_Match::ShowElapsed() {
-    if (engine::Text* text = countDownText.Get()) text->SetText(std::to_string(m_elapsedSeconds) + "S");
+    if (engine::Text* text = countDownText.Get()) text->SetText(MenuServices::Localized(kElapsedKey, m_elapsedSeconds));
 }
 
 void Panel_Match::OnClickReady() {

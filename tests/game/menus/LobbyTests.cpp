@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/ConfigController.h"
 #include "game/data/GameData.h"
+#include "game/data/LocalizationMgr.h"
 #include "game/match/GameMain.h"
 #include "game/match/GameResponse.h"
 #include "game/match/MatchRoster.h"
@@ -137,9 +138,12 @@ TEST_F(LobbyTest, WithoutReadyTheFullLobbyWaitsAndTheCounterRuns) {
     EXPECT_EQ(lobby().NeedReadyCount(), 6);
     auto* counter =
         lobby().transform().Find("MatchRoot/Elapsed/Seconds")->gameObject().GetComponent<engine::Text>();
+    EXPECT_GE(lobby().ElapsedSeconds(), 18) << "one a second, from 1";
+    EXPECT_EQ(counter->text(), std::to_string(lobby().ElapsedSeconds()) + "s");
+    hushvale::LocalizationMgr::SetLanguage(hushvale::LanguageName::c_chs);
+    Seconds(1.0);
     const int counted = lobby().ElapsedSeconds();
-    EXPECT_GE(counted, 18) << "one a second, from 1";
-    EXPECT_EQ(counter->text(), std::to_string(counted) + "S");
+    EXPECT_EQ(counter->text(), std::to_string(counted) + "秒") << "the unit is the language's";
     Click(ReadyButton());
     EXPECT_EQ(m_starts.size(), 1u);
     Seconds(2.0);
