@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
 #include "framework/audio/QirMusicMgr.h"
 #include "tests/framework/audio/MusicTestFixture.h"
 
@@ -41,6 +42,28 @@ TEST_F(MusicFadeTest, PlayBGMLoopsTheTrackAsFlatMusicAndReplacesTheLastOne) {
     ASSERT_EQ(recorder().Playing().size(), 1u);
     EXPECT_EQ(recorder().Playing().front().clip, kLevels);
     EXPECT_TRUE(recorder().Playing().front().loop);
+}
+
+// The lobby track is long enough to stream: the manager sees the same clip, the null
+// back end records it as any other, and a name with no file is one error, not a crash.
+TEST_F(MusicFadeTest, AStreamedTrackPlaysLikeAnyOtherAndAMissingOneIsLoggedOnce) {
+    const auto lobby = mgr().GetAudioClip(kLobby);
+    ASSERT_NE(lobby, nullptr);
+    ASSERT_TRUE(lobby->streamedFrom());
+    EXPECT_TRUE(lobby->samples().empty());
+    EXPECT_NEAR(lobby->lengthSeconds(), music_test::kStreamedMusicClip, 0.01);
+
+    engine::CapturingLogSink log;
+    EXPECT_FALSE(mgr().PlayBGM("NoSuchTrack"));
+    EXPECT_FALSE(mgr().PlayBGM("NoSuchTrack"));
+    EXPECT_EQ(log.Count(engine::LogSeverity::Error), 1u);
+    EXPECT_TRUE(mgr().PlayBGMFadeIn(kLobby, 0.5f, 0.8f));
+    Frames(6);
+    EXPECT_FLOAT_EQ(HeardVolume(), 0.8f);
+    ASSERT_EQ(recorder().Playing().size(), 1u);
+    EXPECT_EQ(recorder().Playing().front().clip, kLobby);
+    mgr().StopBGM();
+    EXPECT_EQ(recorder().CountOf(Kind::Stop, kLobby), 1u);
 }
 
 TEST_F(MusicFadeTest, StopBGMKeepsTheClipUnlessAskedToClearIt) {

@@ -11,7 +11,7 @@ MusicTest::MusicTest() {
         AddClip("Sounds/" + name, kShortClip);
     }
     AddClip("Sounds/" + kSteps, kLoopClip);
-    AddClip("Sounds/" + kLobby, kMusicClip);
+    AddClip("Sounds/" + kLobby, kStreamedMusicClip);
     AddClip("Sounds/" + kLevels, kMusicClip);
     m_engine.AddService<engine::Resources>(m_engine, engine::ResourcesDef{.root = {m_root.Path().string()}});
 }

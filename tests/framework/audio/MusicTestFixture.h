@@ -19,6 +19,8 @@ constexpr double kFrame = 0.1;
 constexpr double kShortClip = 0.25;  // ends in the third frame after it starts
 constexpr double kLoopClip = 1.2;
 constexpr double kMusicClip = 5.0;
+// Over a megabyte, as the game's tracks are: played from its file, not decoded.
+constexpr double kStreamedMusicClip = 12.5;
 
 inline const std::string kSelect = "CommonSelect #1";
 inline const std::string kChoose = "choose";
