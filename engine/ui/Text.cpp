@@ -275,6 +275,7 @@ void Text::Populate(UiMesh& mesh, const UiRect& rect, const UiContext& context) 
         lineTop += line.height * m_lineSpacing;
     }
     m_drawnScale = arrangement.sizeRatio;
+    m_drawnSplitAWord = arrangement.splitAWord;
     m_drawnBounds = arrangement.lines.empty()
                         ? UiRect{}
                         : UiRect{rect.x + blockLeft * unitsPerPixel,

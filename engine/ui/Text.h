@@ -64,6 +64,8 @@ public:
     // nothing was drawn), and the share of fontSize it was drawn at (1 unless it shrank).
     const UiRect& drawnBounds() const { return m_drawnBounds; }
     float drawnScale() const { return m_drawnScale; }
+    // True when the last drawing parted a word over two lines (no size kept it whole).
+    bool drawnSplitAWord() const { return m_drawnSplitAWord; }
 
 private:
     // Lines laid out in pixels for one rectangle size and context.
@@ -123,6 +125,7 @@ private:
     CachedArrangement m_measured;
     UiRect m_drawnBounds;
     float m_drawnScale = 1.0f;
+    bool m_drawnSplitAWord = false;
 };
 
 }  // namespace engine

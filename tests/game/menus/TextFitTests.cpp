@@ -14,6 +14,8 @@
 #include "engine/core/Screen.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SdlTextRasterizer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -144,6 +146,9 @@ protected:
             }
             EXPECT_TRUE(Within(text->drawnBounds(), text->rectTransform().rect()))
                 << PathOf(text->gameObject()) << " \"" << text->text() << "\" leaves its box";
+            EXPECT_FALSE(text->drawnSplitAWord())
+                << PathOf(text->gameObject()) << " \"" << text->text() << "\" parts a word";
+            CheckOnScreen(*text);
         }
         for (size_t i = 0; i < drawn.size(); ++i) {
             for (size_t j = i + 1; j < drawn.size(); ++j) {
@@ -154,6 +159,19 @@ protected:
                     << PathOf(drawn[i]->gameObject()) << " \"" << drawn[i]->text() << "\" overlaps "
                     << PathOf(drawn[j]->gameObject()) << " \"" << drawn[j]->text() << "\"";
             }
+        }
+    }
+
+    // A label stays on the screen: the canvas's rectangle, on the canvas. A list's template row
+    // shown alone lands after the last row, wherever that is, so rows of lists are left out.
+    static void CheckOnScreen(const engine::Text& text) {
+        for (const engine::Transform* up = text.transform().parent(); up; up = up->parent()) {
+            if (up->gameObject().GetComponent<engine::LayoutGroup>()) return;
+            const auto* box = up->gameObject().GetComponent<engine::RectTransform>();
+            if (!up->gameObject().GetComponent<engine::Canvas>() || !box) continue;
+            EXPECT_TRUE(Within(VisiblePart(text), OnCanvas(*up, box->rect())))
+                << PathOf(text.gameObject()) << " \"" << text.text() << "\" runs off the screen";
+            return;
         }
     }
 
