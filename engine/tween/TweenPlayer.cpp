@@ -82,11 +82,11 @@ void TweenPlayer::Drop(TweenId id) {
     ReleaseTree(id);
 }
 
-bool TweenPlayer::IsTargetLost(TweenId id) const {
-    const TweenRecord* record = m_pool.Find(id);
+bool TweenPlayer::IsTargetLost(TweenId id) {
+    TweenRecord* record = m_pool.Find(id);
     if (!record)
         return false;
-    if (IsGone(record->target))
+    if (IsGone(*record))
         return true;
     return std::any_of(
         record->timeline.Entries().begin(), record->timeline.Entries().end(),

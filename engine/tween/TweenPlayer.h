@@ -29,7 +29,7 @@ public:
     void Kill(TweenId id);
     // Removes the top-level tween holding `id` without any callback: a target is gone.
     void Drop(TweenId id);
-    bool IsTargetLost(TweenId id) const;
+    bool IsTargetLost(TweenId id);
 
 private:
     void MoveTo(TweenId id, double elapsed);

@@ -9,9 +9,9 @@ TweenId TweenPool::Allocate() {
         m_free.pop_back();
     } else {
         index = SlotCount();
-        m_records.emplace_back();
+        m_records.push_back(std::make_unique<TweenRecord>());
     }
-    m_records[index].inUse = true;
+    m_records[index]->inUse = true;
     ++m_live;
     return IdAt(index);
 }
@@ -40,7 +40,7 @@ void TweenPool::Recycle() {
     ++m_holdDepth;
     for (size_t i = 0; i < m_released.size(); ++i) {
         const uint32_t index = m_released[i];
-        TweenRecord& record = m_records[index];
+        TweenRecord& record = *m_records[index];
         const uint32_t generation = record.generation;
         record = TweenRecord{};
         record.generation = generation;
