@@ -169,10 +169,11 @@ std::vector<LeaveCase> Walked() {
     return walked;
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, LeaveEveryWindowTest, ::testing::ValuesIn(Walked()),
-                         [](const ::testing::TestParamInfo<LeaveCase>& info) {
-                             return std::string(info.param.window);
-                         });
+std::string WindowName(const ::testing::TestParamInfo<LeaveCase>& info) {
+    return info.param.window;
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, LeaveEveryWindowTest, ::testing::ValuesIn(Walked()), WindowName);
 
 // A tip raised over a window (a missing coin, a link's address) leaves in sight what the
 // player reads the window by and leaves it by.
@@ -209,10 +210,7 @@ TEST_P(TipOverEveryWindowTest, TheBannerCoversNoTitleCloseButtonOrTabs) {
         EXPECT_FALSE(tip.Overlaps(part->canvasRect())) << part->gameObject().name();
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, TipOverEveryWindowTest, ::testing::ValuesIn(Walked()),
-                         [](const ::testing::TestParamInfo<LeaveCase>& info) {
-                             return std::string(info.param.window);
-                         });
+INSTANTIATE_TEST_SUITE_P(Windows, TipOverEveryWindowTest, ::testing::ValuesIn(Walked()), WindowName);
 
 TEST(LeaveEveryWindowTable, HasARowForEveryBootWindow) {
     for (const std::string& name : BootWindows::Names()) {
