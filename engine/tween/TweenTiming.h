@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -34,12 +33,12 @@ struct TweenTiming {
     int64_t LoopAt(double elapsed) const {
         if (elapsed >= FullDuration())
             return LoopCount() - 1;
-        return static_cast<int64_t>(std::floor(elapsed / duration));
+        return WholeLoopsIn(elapsed);
     }
     int64_t CompletedLoopsAt(double elapsed) const {
         if (elapsed >= FullDuration())
             return LoopCount();
-        return static_cast<int64_t>(std::floor(elapsed / duration));
+        return WholeLoopsIn(elapsed);
     }
     // Eased progress 0..1 at `elapsed`, running backwards in the odd rounds of a yoyo.
     float ProgressAt(double elapsed) const {
@@ -51,6 +50,15 @@ struct TweenTiming {
     // trip through a float fraction would land a rounding error off the times asked for.
     double EasedTimeIn(int64_t loop, double positionInLoop) const;
     bool IsBackward(int64_t loop) const { return loopType == LoopType::Yoyo && loop % 2 == 1; }
+
+private:
+    // floor(elapsed / duration) without the library call `std::floor` is on the baseline
+    // instruction set: truncate, then step down for a negative fraction.
+    int64_t WholeLoopsIn(double elapsed) const {
+        const double rounds = elapsed / duration;
+        const auto truncated = static_cast<int64_t>(rounds);
+        return rounds < static_cast<double>(truncated) ? truncated - 1 : truncated;
+    }
 };
 
 }  // namespace engine
