@@ -35,8 +35,6 @@ constexpr float kBroomShare = 0.2f;
 constexpr float kRepairBenchShare = 0.1f;
 constexpr int kMostRepairBenches = 4;
 
-constexpr int kAnyLevel = 0;
-
 std::string RoomText(const RoomController* room) {
     return "房间" + std::to_string(room ? room->RoomId : 0);
 }
