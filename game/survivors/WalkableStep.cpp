@@ -26,8 +26,9 @@ struct Walker {
 
     bool Fits(engine::Vector3 at) const { return WalkableStep::Fits(nav, at, footRadius); }
     bool Touches(engine::Vector3 at, const WalkableStep::OpenDoor& door) const {
-        return at.x + footRadius > door.cell.x && at.x - footRadius < door.cell.x + kCell &&
-               at.y + footRadius > door.cell.y && at.y - footRadius < door.cell.y + kCell;
+        const float reach = footRadius + WalkableStep::kDoorReach;
+        return at.x + reach > door.cell.x && at.x - reach < door.cell.x + kCell && at.y + reach > door.cell.y &&
+               at.y - reach < door.cell.y + kCell;
     }
 };
 
@@ -46,7 +47,9 @@ float SlackFor(const Walker& walker, engine::Vector3 from, engine::Vector3 step,
     const bool intoOpenDoor = std::ranges::any_of(walker.openDoors, [&](const WalkableStep::OpenDoor& door) {
         return push * (alongX ? door.inward.x : door.inward.y) > 0.0f && walker.Touches(pushed, door);
     });
-    return intoOpenDoor ? WalkableStep::kDoorSlack + walker.footRadius : WalkableStep::kCornerSlack;
+    // From the far edge of the door's reach to where the foot fits in the way beside it.
+    const float doorSlack = WalkableStep::kDoorSlack + WalkableStep::kDoorReach + 2.0f * walker.footRadius;
+    return intoOpenDoor ? doorSlack : WalkableStep::kCornerSlack;
 }
 
 // How far to one side (+1 or -1) the walker must slide before the push along one axis goes

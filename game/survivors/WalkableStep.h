@@ -24,6 +24,9 @@ public:
     // way: a walker pushing into it from outside its room slips to the way from anywhere level
     // with the door, a cell and its own foot aside.
     static constexpr float kDoorSlack = 1.0f;  // units, besides the foot
+    // A walker's picture stands above its feet, so a push this far past the open door still
+    // looks to the player like a push into it.
+    static constexpr float kDoorReach = 0.5f;  // units
 
     struct OpenDoor {
         engine::Vector2 cell;    // where the open door stands, by the cell's lowest corner
