@@ -16,4 +16,5 @@ set_source_files_properties(data/LocalizationMgr.cpp PROPERTIES
   INCLUDE_DIRECTORIES "$<TARGET_PROPERTY:PkgConfig::SDL2,INTERFACE_INCLUDE_DIRECTORIES>")
 list(APPEND HV_GAME_SOURCES
   data/LocalizationText.cpp
-  data/ResourceSources.cpp)
+  data/ResourceSources.cpp
+  data/TextSlots.cpp)

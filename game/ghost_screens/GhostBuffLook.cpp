@@ -6,12 +6,12 @@
 #include "game/data/LocalizationMgr.h"
 #include "game/match/EnumNames.h"
 #include "game/menus/MenuServices.h"
+#include "game/data/TextSlots.h"
 
 namespace hushvale {
 namespace {
 
 constexpr std::string_view kLevelPrefix = "Lv.";
-constexpr std::string_view kPlaceholder = "{0}";
 constexpr float kPercent = 100.0f;
 
 // The picture of the buff's level, or none.
@@ -38,11 +38,8 @@ std::string GhostBuffLook::CardText(const GhostBufferObj& buff) {
     if (!LevelSprite(buff)) return std::string(EnumName(buff.mType)) + "-" + LevelText(buff);
     const SingleGhostBufferConfig* row =
         ConfigController::Instance()->GetSingleGhostBufferConfig(buff.mType, buff.level);
-    std::string text = LocalizationMgr::GetString(row->englishKey);
     const std::string amount = std::to_string(static_cast<int>(buff.mValue * kPercent)) + "%";
-    if (const size_t at = text.find(kPlaceholder); at != std::string::npos)
-        text.replace(at, kPlaceholder.size(), amount);
-    return text;
+    return TextSlots::Fill(LocalizationMgr::GetString(row->englishKey), amount);
 }
 
 }  // namespace hushvale

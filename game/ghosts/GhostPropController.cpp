@@ -22,6 +22,7 @@
 #include "game/match/GameResponse.h"
 #include "game/popups/TipController.h"
 #include "game/world/LevelInfo.h"
+#include "game/data/TextSlots.h"
 
 namespace hushvale {
 namespace {
@@ -30,7 +31,6 @@ constexpr float kPercent = 100.0f;
 constexpr int kFirstBuffType = static_cast<int>(GhostBufferType::加攻击);
 constexpr int kLastBuffType = static_cast<int>(GhostBufferType::加攻速);
 constexpr std::string_view kDropTipKey = "{0} drops a lot of equipment and disappears after 20 seconds, please hurry up! !";
-constexpr std::string_view kPlaceholder = "{0}";
 
 // The direction of a grave point by its index in the level's list.
 std::string_view DirectionKey(int posIndex) {
@@ -43,10 +43,7 @@ std::string_view DirectionKey(int posIndex) {
 }
 
 std::string DropTip(int posIndex) {
-    std::string tip = LocalizationMgr::GetString(kDropTipKey);
-    const size_t at = tip.find(kPlaceholder);
-    if (at != std::string::npos) tip.replace(at, kPlaceholder.size(), LocalizationMgr::GetString(DirectionKey(posIndex)));
-    return tip;
+    return TextSlots::Fill(LocalizationMgr::GetString(kDropTipKey), LocalizationMgr::GetString(DirectionKey(posIndex)));
 }
 
 }  // namespace

@@ -34,13 +34,13 @@
 #include "game/services/UniqueEventMgr.h"
 #include "game/world/WorldClickRaycaster.h"
 #include "game/world/WorldComponentTypes.h"
+#include "game/data/TextSlots.h"
 
 namespace hushvale {
 namespace {
 
 constexpr std::string_view kBrokenFileKey =
     "The game's file \"{0}\" is missing or broken, so the game cannot start. Reinstalling the game should fix it.";
-constexpr std::string_view kFilePlaceholder = "{0}";
 constexpr std::string_view kAlreadyRunningKey =
     "The game is already running. Close the other copy first, so that its progress is not overwritten.";
 
@@ -159,9 +159,7 @@ void GameLoad::Fail(std::string_view key, const Broken& broken) {
     m_failure = MenuServices::Localized(key, broken.file);
     // A message box may have no font for the player's script: the English text follows.
     if (LocalizationMgr::CurrentLanguage() != LanguageName::c_english) {
-        std::string english(key);
-        if (const size_t at = english.find(kFilePlaceholder); at != std::string::npos)
-            english.replace(at, kFilePlaceholder.size(), broken.file);
+        const std::string english = TextSlots::Fill(std::string(key), broken.file);
         if (english != m_failure) m_failure += "\n\n" + english;
     }
     if (!broken.fault.empty()) m_failure += "\n(" + broken.file + ": " + broken.fault + ")";

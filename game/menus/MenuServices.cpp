@@ -4,6 +4,7 @@
 #include "game/data/GameSaveController.h"
 #include "game/data/LocalizationMgr.h"
 #include "game/world/WorldSprites.h"
+#include "game/data/TextSlots.h"
 
 namespace hushvale {
 
@@ -35,10 +36,7 @@ std::string MenuServices::Localized(std::string_view key, int number) {
 }
 
 std::string MenuServices::Localized(std::string_view key, std::string_view value) {
-    constexpr std::string_view kPlaceholder = "{0}";
-    std::string text = Localized(key);
-    if (const size_t at = text.find(kPlaceholder); at != std::string::npos) text.replace(at, kPlaceholder.size(), value);
-    return text;
+    return TextSlots::Fill(Localized(key), value);
 }
 
 }  // namespace hushvale

@@ -16,6 +16,7 @@
 #include "game/menus/SpecialShopPanel.h"
 #include "game/popups/TipController.h"
 #include "game/services/EventMgr.h"
+#include "game/data/TextSlots.h"
 
 namespace hushvale {
 namespace {
@@ -23,11 +24,6 @@ namespace {
 constexpr std::string_view kNotEnoughTip = "Not enough Brumble Coins.";
 constexpr std::string_view kRefusedSound = "提示条件不足";
 constexpr int kTipSeconds = 1;
-
-std::string Replace(std::string text, std::string_view placeholder, const std::string& value) {
-    if (const size_t at = text.find(placeholder); at != std::string::npos) text.replace(at, placeholder.size(), value);
-    return text;
-}
 
 }  // namespace
 
@@ -67,14 +63,14 @@ void SpecialShopItem::OnClickBuy() {
     const ConfigController* config = ConfigController::Instance();
     const SingleProp* record = config ? config->GetSinglePropConfig(PropName, Level) : nullptr;
     if (!record) {
-        engine::Log::Error(Replace(Replace("无法花Brumble币购买 没有找到该道具{0}等级{1}的配置", "{0}", PropName), "{1}",
-                                   std::to_string(Level)));
+        engine::Log::Error(TextSlots::Fill(TextSlots::Fill("无法花Brumble币购买 没有找到该道具{0}等级{1}的配置", PropName),
+                                           std::to_string(Level), TextSlots::kSecond));
         return;
     }
     if (EnumName(propType) != PropName) {
-        engine::Log::Error(Replace(Replace("propType：{0}和PropName{1} 道具类型不符合,无法购买", "{0}",
-                                           std::string(EnumName(propType))),
-                                   "{1}", PropName));
+        engine::Log::Error(TextSlots::Fill(TextSlots::Fill("propType：{0}和PropName{1} 道具类型不符合,无法购买",
+                                                           EnumName(propType)),
+                                           PropName, TextSlots::kSecond));
         return;
     }
     GameData* save = MenuServices::SaveData();

@@ -1,6 +1,7 @@
 #include "game/popups/Panel_OnlineKilledGame.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/resources/ComponentRegistry.h"
@@ -13,18 +14,16 @@
 #include "game/match/GameResponse.h"
 #include "game/popups/ExitGameHelper.h"
 #include "game/popups/PopupButton.h"
+#include "game/data/TextSlots.h"
 
 namespace hushvale {
 namespace {
 
-constexpr std::string_view kPlaceholder = "{0}";
 
 std::string RankText(int rank) {
     std::string text = LocalizationMgr::GetString(Panel_OnlineKilledGame::kRankKey);
     if (text.empty()) text = Panel_OnlineKilledGame::kRankKey;
-    if (const size_t at = text.find(kPlaceholder); at != std::string::npos)
-        text.replace(at, kPlaceholder.size(), std::to_string(rank));
-    return text;
+    return TextSlots::Fill(std::move(text), std::to_string(rank));
 }
 
 }  // namespace
