@@ -7,7 +7,7 @@ void ChangedFrameRenderer::DestroyTexture(TextureId texture) {
         m_doomed.push_back(texture);
         return;
     }
-    m_inner.DestroyTexture(texture);
+    inner().DestroyTexture(texture);
 }
 
 void ChangedFrameRenderer::BeginFrame(Color clearColor) {
@@ -15,23 +15,23 @@ void ChangedFrameRenderer::BeginFrame(Color clearColor) {
     m_calls.Clear();
     m_clearColor = clearColor;
     m_calls.Mix(clearColor);
-    const Vector2 output = m_inner.OutputSize();
+    const Vector2 output = inner().OutputSize();
     m_calls.Mix(output.x);
     m_calls.Mix(output.y);
 }
 
 void ChangedFrameRenderer::SetTarget(TextureId target) {
-    if (!m_recording) return m_inner.SetTarget(target);
+    if (!m_recording) return inner().SetTarget(target);
     m_calls.SetTarget(target);
 }
 
 void ChangedFrameRenderer::SetClip(std::optional<RectInt> clip) {
-    if (!m_recording) return m_inner.SetClip(clip);
+    if (!m_recording) return inner().SetClip(clip);
     m_calls.SetClip(clip);
 }
 
 void ChangedFrameRenderer::Draw(const QuadDraw& quad) {
-    if (!m_recording) return m_inner.Draw(quad);
+    if (!m_recording) return inner().Draw(quad);
     m_calls.Draw(quad);
 }
 
@@ -45,14 +45,14 @@ void ChangedFrameRenderer::EndFrame() {
         m_lastPassed = m_calls.fingerprint();
         ++m_passed;
     }
-    for (const TextureId texture : m_doomed) m_inner.DestroyTexture(texture);
+    for (const TextureId texture : m_doomed) inner().DestroyTexture(texture);
     m_doomed.clear();
 }
 
 void ChangedFrameRenderer::Replay() {
-    m_inner.BeginFrame(m_clearColor);
-    m_calls.Replay(m_inner);
-    m_inner.EndFrame();
+    inner().BeginFrame(m_clearColor);
+    m_calls.Replay(inner());
+    inner().EndFrame();
 }
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/render/DrawRecording.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/ForwardingRenderer.h"
 
 namespace engine {
 
@@ -14,25 +14,18 @@ namespace engine {
 // software rasteriser, nearly all of an idle menu's cost). A frame is recorded as it is drawn
 // and compared by a fingerprint of its calls; textures never change their pixels under one id,
 // so equal calls draw equal pictures. Everything but the frame goes straight through.
-class ChangedFrameRenderer final : public Renderer {
+class ChangedFrameRenderer final : public ForwardingRenderer {
 public:
-    explicit ChangedFrameRenderer(Renderer& inner) : m_inner(inner) {}
+    explicit ChangedFrameRenderer(Renderer& inner) : ForwardingRenderer(inner) {}
 
-    TextureId CreateTexture(const PixelImage& image) override { return m_inner.CreateTexture(image); }
-    bool needsPixels() const override { return m_inner.needsPixels(); }
-    TextureId CreateRenderTarget(int width, int height) override { return m_inner.CreateRenderTarget(width, height); }
     // While a frame is recorded, after it: its draws may still name the texture.
     void DestroyTexture(TextureId texture) override;
-    Vector2 TextureSize(TextureId texture) const override { return m_inner.TextureSize(texture); }
 
     void BeginFrame(Color clearColor) override;
     void SetTarget(TextureId target) override;
     void SetClip(std::optional<RectInt> clip) override;
     void Draw(const QuadDraw& quad) override;
     void EndFrame() override;
-
-    Vector2 OutputSize() const override { return m_inner.OutputSize(); }
-    bool ReadPixels(PixelImage& out) override { return m_inner.ReadPixels(out); }
 
     // The next frame goes through whatever it holds (the window was uncovered, say).
     void Invalidate() { m_lastPassed.reset(); }
@@ -42,7 +35,6 @@ public:
 private:
     void Replay();
 
-    Renderer& m_inner;
     bool m_recording = false;
     Color m_clearColor;
     DrawRecording m_calls;

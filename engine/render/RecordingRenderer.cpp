@@ -3,7 +3,7 @@
 namespace engine {
 
 RecordingRenderer::~RecordingRenderer() {
-    for (const TextureId texture : m_doomed) m_inner.DestroyTexture(texture);
+    for (const TextureId texture : m_doomed) inner().DestroyTexture(texture);
 }
 
 }  // namespace engine
