@@ -184,7 +184,7 @@ void MainGhostController::FixedUpdate() {
     const engine::Vector3 to = from + m_pendingStep;
     m_pendingStep = {};
     PlaceAnchorAt(WalkableStep::Clamp(engine::NavigationService::Of(engine()), from, to,
-                                      engine::kNavDefaultAgentRadius, RoomController::OpenDoorsIn(scene())));
+                                      engine::kNavDefaultAgentRadius, [this] { return RoomController::OpenDoorsIn(scene()); }));
 }
 
 void MainGhostController::PlaceAnchorAt(engine::Vector3 anchor) {

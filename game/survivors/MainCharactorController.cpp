@@ -48,7 +48,7 @@ void MainCharactorController::FixedUpdate() {
     const engine::Vector3 to = from + m_pendingStep;
     m_pendingStep = {};
     transform().SetPosition(WalkableStep::Clamp(engine::NavigationService::Of(engine()), from, to,
-                                                engine::kNavDefaultAgentRadius, RoomController::OpenDoorsIn(scene())));
+                                                engine::kNavDefaultAgentRadius, [this] { return RoomController::OpenDoorsIn(scene()); }));
 }
 
 // A step heard before the survivor was hidden does not land when it comes back.

@@ -22,7 +22,13 @@ constexpr float kLeaning = 0.25f;
 struct Walker {
     const engine::NavigationService& nav;
     float footRadius;
-    std::span<const WalkableStep::OpenDoor> openDoors;
+    const WalkableStep::OpenDoorSource& openDoorSource;
+    mutable std::optional<std::vector<WalkableStep::OpenDoor>> openDoors;
+
+    const std::vector<WalkableStep::OpenDoor>& OpenDoors() const {
+        if (!openDoors) openDoors = openDoorSource ? openDoorSource() : std::vector<WalkableStep::OpenDoor>{};
+        return *openDoors;
+    }
 
     bool Fits(engine::Vector3 at) const { return WalkableStep::Fits(nav, at, footRadius); }
     bool Touches(engine::Vector3 at, const WalkableStep::OpenDoor& door) const {
@@ -44,7 +50,7 @@ engine::Vector3 Aside(engine::Vector3 at, float offset, bool alongX) {
 float SlackFor(const Walker& walker, engine::Vector3 from, engine::Vector3 step, bool alongX) {
     const engine::Vector3 pushed = Along(from, step, alongX);
     const float push = alongX ? step.x : step.y;
-    const bool intoOpenDoor = std::ranges::any_of(walker.openDoors, [&](const WalkableStep::OpenDoor& door) {
+    const bool intoOpenDoor = std::ranges::any_of(walker.OpenDoors(), [&](const WalkableStep::OpenDoor& door) {
         return push * (alongX ? door.inward.x : door.inward.y) > 0.0f && walker.Touches(pushed, door);
     });
     // From the far edge of the door's reach to where the foot fits in the way beside it.
@@ -122,8 +128,8 @@ bool WalkableStep::Fits(const engine::NavigationService& nav, engine::Vector3 at
 }
 
 engine::Vector3 WalkableStep::Clamp(const engine::NavigationService& nav, engine::Vector3 from,
-                                    engine::Vector3 to, float footRadius, std::span<const OpenDoor> openDoors) {
-    const Walker walker{nav, footRadius, openDoors};
+                                    engine::Vector3 to, float footRadius, const OpenDoorSource& openDoors) {
+    const Walker walker{nav, footRadius, openDoors, std::nullopt};
     if (!nav.HasGrid() || !walker.Fits(from)) return to;
     const engine::Vector3 step = to - from;
     const int pieces = std::max(1, static_cast<int>(std::ceil(step.xy().Length() / kLongestPiece)));

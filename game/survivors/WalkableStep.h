@@ -1,6 +1,7 @@
 #pragma once
 
-#include <span>
+#include <functional>
+#include <vector>
 
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
@@ -33,13 +34,16 @@ public:
         engine::Vector2 inward;  // one unit along x or y, from outside the room towards it
     };
 
+    // Asked for the open doors only once a step meets a wall, so free walking never looks.
+    using OpenDoorSource = std::function<std::vector<OpenDoor>()>;
+
     WalkableStep() = delete;
 
     // Where a walker at `from` ends up when it tries to go to `to`. Without a grid, or from a
     // place that does not fit (a walker put on a wall), every step is taken as it is.
     static engine::Vector3 Clamp(const engine::NavigationService& nav, engine::Vector3 from,
                                  engine::Vector3 to, float footRadius,
-                                 std::span<const OpenDoor> openDoors = {});
+                                 const OpenDoorSource& openDoors = {});
     static bool Fits(const engine::NavigationService& nav, engine::Vector3 at, float footRadius);
 };
 
