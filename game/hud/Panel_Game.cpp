@@ -102,6 +102,12 @@ void SetShown(const engine::Handle<engine::GameObject>& handle, bool shown) {
     if (engine::GameObject* object = handle.Get()) object->SetActive(shown);
 }
 
+// A figure of the top bar is its label's group, icon and all.
+void SetFigureShown(const engine::Handle<engine::Text>& label, bool shown) {
+    const engine::Text* text = label.Get();
+    if (engine::Transform* group = text ? text->transform().parent() : nullptr) group->gameObject().SetActive(shown);
+}
+
 // Special props and the repair bench come from the player's bought stock.
 bool IsStockItem(std::string_view propName) {
     const std::optional<PropType> type = ParseEnum<PropType>(propName);
@@ -347,7 +353,12 @@ void Panel_Game::OnCoinChange(int coin, int power) {
     RefreshState();
 }
 
+// Coins and power are the student's: the ghost's screen has neither.
 void Panel_Game::ShowPurse() {
+    const GameMain* match = GameMain::InstanceNotAutoCreate();
+    const bool student = !match || match->IsManControl();
+    SetFigureShown(coinText, student);
+    SetFigureShown(powerText, student);
     const BaseCharactor* survivor = PlayerRoom::Survivor();
     OnCoinChange(survivor ? survivor->Coin() : 0, survivor ? survivor->Power() : 0);
 }

@@ -439,6 +439,13 @@ TEST_F(GhostMatchTest, NoRoomIsMarkedFreeForTheGhost) {
     }
 }
 
+// Coins and power are the student's; the ghost's top bar keeps only the pause button.
+TEST_F(GhostMatchTest, TheTopBarShowsNoStudentsCoinsOrPower) {
+    EXPECT_FALSE(Part("Panel_Game/TopBar/Coin").activeInHierarchy());
+    EXPECT_FALSE(Part("Panel_Game/TopBar/Power").activeInHierarchy());
+    EXPECT_TRUE(Part("Panel_Game/TopBar/PauseButton").activeInHierarchy());
+}
+
 // A revival is one level up with that level's full blood, on the ghost and over its head alike,
 // and it stays there.
 TEST_F(GhostDownTest, ARevivalAtLevelFourComesBackAtLevelFiveWithFullBlood) {
