@@ -12,7 +12,7 @@ void Sequence::Edit(Change change) {
     if (!record)
         return;
     change(*manager, record->timeline);
-    record->timing.duration = record->timeline.Duration();
+    record->timing.SetDuration(record->timeline.Duration());
 }
 
 template <class Place>

@@ -39,8 +39,7 @@ TweenHandle& TweenHandle::SetDelay(float seconds) {
 
 TweenHandle& TweenHandle::SetLoops(int count, LoopType type) {
     if (TweenRecord* record = RecordBeforeStart("SetLoops")) {
-        record->timing.loops = count;
-        record->timing.loopType = type;
+        record->timing.SetLoops(count, type);
     }
     return *this;
 }
@@ -151,14 +150,14 @@ float TweenHandle::Elapsed(bool includeLoops) const {
         return static_cast<float>(record->elapsed);
     const TweenTiming& timing = record->timing;
     const int64_t loop = timing.LoopAt(record->elapsed);
-    return static_cast<float>(record->elapsed - static_cast<double>(loop) * timing.duration);
+    return static_cast<float>(record->elapsed - static_cast<double>(loop) * timing.duration());
 }
 
 float TweenHandle::Duration(bool includeLoops) const {
     const TweenRecord* record = Record();
     if (!record)
         return 0.0f;
-    return includeLoops ? static_cast<float>(record->timing.FullDuration()) : record->timing.duration;
+    return includeLoops ? static_cast<float>(record->timing.FullDuration()) : record->timing.duration();
 }
 
 }  // namespace engine

@@ -28,7 +28,7 @@ TweenHandle TweenManager::CreateTweener(TweenerDef def) {
     record.target = def.target;
     m_byTarget.Add(def.target, id.index, m_pool);
     m_newTargets = true;
-    record.timing.duration = std::max(def.durationSeconds, 0.0f);
+    record.timing.SetDuration(std::max(def.durationSeconds, 0.0f));
     record.accessor = std::move(def.accessor);
     record.givenValue = def.endValue;
     record.wrapAngles = def.wrapAngles;
@@ -156,9 +156,9 @@ std::optional<float> TweenManager::Adopt(TweenId sequence, const TweenHandle& ch
             "Tween: a sequence takes only live tweens that have not started and are in no other sequence");
         return std::nullopt;
     }
-    if (record->timing.loops == TweenTiming::kEndless) {
+    if (record->timing.loops() == TweenTiming::kEndless) {
         Log::Warning("Tween: an endless tween plays one loop inside a sequence");
-        record->timing.loops = 1;
+        record->timing.SetLoops(1, record->timing.loopType());
     }
     record->parent = sequence;
     return static_cast<float>(record->TotalLength());

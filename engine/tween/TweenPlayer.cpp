@@ -101,11 +101,9 @@ void TweenPlayer::MoveTo(TweenId id, double elapsed) {
     const double from = record.elapsed;
     const double to = std::clamp(elapsed, 0.0, record.timing.FullDuration());
     record.elapsed = to;
-    if (!Render(id, playthrough, from, to))
-        return;
-    if (!Fire(id, playthrough, record.onUpdate))
-        return;
-    if (!ReportLoops(id, playthrough))
+    const bool rendered = record.IsSequence() ? RenderSequence(id, playthrough, from, to)
+                                              : ApplyValue(id, ValueAt(record, to));
+    if (!rendered || !Fire(id, playthrough, record.onUpdate) || !ReportLoops(id, playthrough))
         return;
     if (to < record.timing.FullDuration()) {
         record.complete = false;
@@ -139,18 +137,11 @@ void TweenPlayer::CaptureValues(TweenRecord& record) {
     }
 }
 
-bool TweenPlayer::Render(TweenId id, uint32_t playthrough, double from, double to) {
-    const TweenRecord& record = m_pool.At(id.index);
-    if (record.IsSequence())
-        return RenderSequence(id, playthrough, from, to);
-    return ApplyValue(id, ValueAt(record, to));
-}
-
 TweenValue TweenPlayer::ValueAt(const TweenRecord& record, double elapsed) const {
     const TweenTiming& timing = record.timing;
-    const float progress = timing.ProgressAt(elapsed);
     const int64_t loop = timing.LoopAt(elapsed);
-    if (timing.loopType != LoopType::Incremental || loop == 0) {
+    const float progress = timing.ProgressIn(loop, elapsed - static_cast<double>(loop) * timing.duration());
+    if (timing.loopType() != LoopType::Incremental || loop == 0) {
         return TweenValue::Lerp(record.startValue, record.endValue, progress);
     }
     const TweenValue offset = (record.endValue - record.startValue) * static_cast<float>(loop);
@@ -171,18 +162,18 @@ bool TweenPlayer::RenderSequence(TweenId id, uint32_t playthrough, double from, 
     TweenRecord& sequence = m_pool.At(id.index);
     const TweenTiming& timing = sequence.timing;
     const int64_t lastLoop = timing.LoopAt(to);
-    const double lastPosition = to - static_cast<double>(lastLoop) * timing.duration;
+    const double lastPosition = to - static_cast<double>(lastLoop) * timing.duration();
     // Backwards only inside a yoyo parent: jump straight there rather than replay each loop.
     if (to < from)
         return MoveTimeline(id, playthrough, TimelinePositionAt(sequence, lastLoop, lastPosition));
     const int64_t firstLoop = timing.LoopAt(from);
     for (int64_t loop = firstLoop; loop <= lastLoop; ++loop) {
-        if (loop != firstLoop && timing.loopType != LoopType::Yoyo) {
+        if (loop != firstLoop && timing.loopType() != LoopType::Yoyo) {
             if (!RewindChildren(id))
                 return false;
             sequence.timelinePosition = TweenRecord::kBeforeStart;
         }
-        const double position = loop == lastLoop ? lastPosition : timing.duration;
+        const double position = loop == lastLoop ? lastPosition : timing.duration();
         if (!MoveTimeline(id, playthrough, TimelinePositionAt(sequence, loop, position)))
             return false;
     }
@@ -194,6 +185,21 @@ double TweenPlayer::TimelinePositionAt(const TweenRecord& sequence, int64_t loop
     // The sequence's loop is its timeline, so an eased time is a timeline position.
     const double length = sequence.timeline.Duration();
     return std::clamp(sequence.timing.EasedTimeIn(loop, positionInLoop), 0.0, length);
+}
+
+inline bool TweenPlayer::MoveChild(const SequenceTimeline::Entry& entry, double timelinePosition) {
+    const TweenRecord& child = m_pool.At(entry.tween.index);
+    const double local = timelinePosition - entry.start - child.delay;
+    if (local < 0.0) {
+        const bool atStart = !child.started || (child.elapsed == 0.0 && !child.complete);
+        return atStart || RewindTree(entry.tween);
+    }
+    const double full = child.timing.FullDuration();
+    const double target = std::min(local, full);
+    const bool alreadyThere = child.started && child.elapsed == target && child.complete == (target >= full);
+    if (!alreadyThere)
+        MoveTo(entry.tween, target);
+    return true;
 }
 
 bool TweenPlayer::MoveTimeline(TweenId id, uint32_t playthrough, double position) {
@@ -213,21 +219,6 @@ bool TweenPlayer::MoveTimeline(TweenId id, uint32_t playthrough, double position
             return false;
         }
     }
-    return true;
-}
-
-bool TweenPlayer::MoveChild(const SequenceTimeline::Entry& entry, double timelinePosition) {
-    const TweenRecord& child = m_pool.At(entry.tween.index);
-    const double local = timelinePosition - entry.start - child.delay;
-    if (local < 0.0) {
-        const bool atStart = !child.started || (child.elapsed == 0.0 && !child.complete);
-        return atStart || RewindTree(entry.tween);
-    }
-    const double full = child.timing.FullDuration();
-    const double target = std::min(local, full);
-    const bool alreadyThere = child.started && child.elapsed == target && child.complete == (target >= full);
-    if (!alreadyThere)
-        MoveTo(entry.tween, target);
     return true;
 }
 
@@ -261,6 +252,11 @@ bool TweenPlayer::ReportLoops(TweenId id, uint32_t playthrough) {
     const int64_t completed = record.timing.CompletedLoopsAt(record.elapsed);
     if (completed < record.completedLoops)
         record.completedLoops = completed;
+    return record.completedLoops == completed || ReportNewLoops(id, playthrough, completed);
+}
+
+bool TweenPlayer::ReportNewLoops(TweenId id, uint32_t playthrough, int64_t completed) {
+    TweenRecord& record = m_pool.At(id.index);
     while (record.completedLoops < completed) {
         ++record.completedLoops;
         if (!Fire(id, playthrough, record.onStepComplete))

@@ -35,7 +35,6 @@ private:
     void MoveTo(TweenId id, double elapsed);
     bool Start(TweenId id);
     void CaptureValues(TweenRecord& record);
-    bool Render(TweenId id, uint32_t playthrough, double from, double to);
     bool RenderSequence(TweenId id, uint32_t playthrough, double from, double to);
     bool MoveTimeline(TweenId id, uint32_t playthrough, double position);
     bool MoveChild(const SequenceTimeline::Entry& entry, double timelinePosition);
@@ -45,6 +44,8 @@ private:
     bool RewindTree(TweenId id);
     bool RewindChildren(TweenId id);
     bool ReportLoops(TweenId id, uint32_t playthrough);
+    // Rare (a loop ended this frame), so kept out of line: the common call stays cheap.
+    [[gnu::cold]] bool ReportNewLoops(TweenId id, uint32_t playthrough, int64_t completed);
     void Finish(TweenId id, uint32_t playthrough);
     void ReleaseTree(TweenId id);
     bool Fire(TweenId id, uint32_t playthrough, const std::function<void()>& callback);
