@@ -48,11 +48,8 @@ public:
             return m_loopCount;
         return WholeLoopsIn(elapsed);
     }
-    // Eased progress 0..1 at `elapsed`, running backwards in the odd rounds of a yoyo.
-    float ProgressAt(double elapsed) const {
-        const int64_t loop = LoopAt(elapsed);
-        return ProgressIn(loop, elapsed - static_cast<double>(loop) * m_duration);
-    }
+    // Eased progress 0..1 at a position in round `loop`, running backwards in the odd rounds
+    // of a yoyo.
     float ProgressIn(int64_t loop, double positionInLoop) const {
         float linear =
             m_duration > 0.0f ? static_cast<float>(std::clamp(positionInLoop / m_duration, 0.0, 1.0)) : 1.0f;
