@@ -235,9 +235,12 @@ void GameMain::ForEachComputerSurvivor(Fn&& visit) const {
     }
 }
 
+// Only the computer students in the match count: one without a place in the roster can
+// never be caught, and would keep a lone player in the hall safe from the ghost for good.
 bool GameMain::CheckOtherAllDied() const {
     int standing = 0;
     ForEachComputerSurvivor([&standing](const BaseCharactor& survivor) {
+        if (!survivor.HasMatchInfo()) return;
         const RoomController* room = survivor.AttachRoomCtr();
         if (!room || !room->IsDeath) ++standing;
     });

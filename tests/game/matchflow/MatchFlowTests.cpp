@@ -133,6 +133,28 @@ TEST_F(MatchFlowTest, APlayerCaughtInTheHallIsToldSoBeforeTheFinishScreen) {
     EXPECT_TRUE(ui->IsWindowShown<hushvale::Panel_Finish>());
 }
 
+// Five computer students play beside the player; the sixth character has no place in the
+// match and can never be caught, so it must not keep a lone player in the hall safe.
+TEST_F(MatchFlowTest, OnceEveryComputerStudentIsCaughtTheGhostHuntsThePlayerInTheHall) {
+    FillRoster({kEndlessGhost});
+    ASSERT_NO_FATAL_FAILURE(LaunchMatch());
+    const auto inRooms = [this] {
+        int held = 0;
+        for (const auto& ai : Main().AICharactorList()) held += ai->IsAttachRoom() ? 1 : 0;
+        return held == kSurvivorPlaces - 1;
+    };
+    ASSERT_TRUE(RunUntil(inRooms, kGhostsComeOutSeconds - 1.0));
+    for (const auto& ai : Main().AICharactorList()) {
+        if (!ai->IsAttachRoom()) continue;
+        ai->AttachRoomCtr()->IsDeath = true;  // as a catch leaves it
+        ai->SetDeath();
+    }
+    EXPECT_TRUE(Main().CheckOtherAllDied());
+    const hushvale::BaseCharactor& me = *Main().MineManCharactor();
+    ASSERT_FALSE(me.IsAttachRoom());
+    EXPECT_TRUE(RunUntil([&me] { return me.IsDeath(); }, kGhostsComeOutSeconds + 60.0));
+}
+
 TEST_F(MatchFlowTest, InBedThePlayerNoLongerSteersButMayDragTheMap) {
     FillRoster({kEndlessGhost});
     ASSERT_NO_FATAL_FAILURE(LaunchMatch());
