@@ -602,11 +602,13 @@ void Panel_Game::SelectTab(const ImgStateCtr* selected) {
     }
 }
 
+// Each tab's panel sets the menu's height; the door buttons follow it.
 void Panel_Game::OpenSingleBuildUI(std::string_view tabName) {
     for (const auto& handle : mBuildList) {
         if (BuildPanel* panel = handle.Get())
             panel->Show(panel->gameObject().name().find(tabName) != std::string::npos);
     }
+    PlaceDoorButtons();
 }
 
 void Panel_Game::OnClickBuyItem(std::string_view propName) {

@@ -77,4 +77,15 @@ TEST_F(HudInput, RepairStaysWithinReachOverTheMenuAndRefusesAWholeDoor) {
     EXPECT_FALSE(repair.interactable()) << "the repair was pressed, not the menu under it";
 }
 
+// The Income tab's panel stands taller than the Basic one the menu opens on.
+TEST_F(HudInput, TheDoorButtonsRiseOverATallerTabOfTheOpenMenu) {
+    ASSERT_NE(place, nullptr);
+    OpenBuildMenu();
+    ASSERT_TRUE(driver.ClickUi("Panel_Game/BuildMenu/Tabs/Income"));
+    room->DoorObj()->OnAttack(kBlow);
+    engine::Button& repair = *hud->RepairButton();
+    ASSERT_TRUE(driver.Click(repair.gameObject()));
+    EXPECT_FALSE(repair.interactable()) << "the repair was pressed, not the menu over it";
+}
+
 }  // namespace
