@@ -36,12 +36,11 @@
 #include "engine/render/SdlTextRasterizer.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiSystem.h"
-#include "engine/resources/PicturePrefetch.h"
 #include "engine/resources/ResourceRoot.h"
-#include "framework/atlases/AtlasMgr.h"
 #include "framework/util/FontFallbackRasterizer.h"
 #include "game/data/LocalizationMgr.h"
 #include "game/data/LocalizationText.h"
+#include "game/match/BootPrefetch.h"
 #include "game/match/GameLoad.h"
 #include "game/services/LocalAnalyticsService.h"
 #include "game/services/SDK_ThirdPart.h"
@@ -209,8 +208,7 @@ int GameApp::RunToMenu(engine::Engine& engine) const {
         std::fprintf(stderr, "hushvale: the boot did not reach the main menu in %ld frames\n", kMenuFrameLimit);
         return 1;
     }
-    driver.RunFrames(1);  // the first frame that draws the menu whole
-    PrintMenuDrawn(engine);
+    PrintMenuDrawn(engine);  // the frame that ends the boot draws the menu whole
     return 0;
 }
 
@@ -236,14 +234,14 @@ int GameApp::RunScreenshot() {
 }
 
 int GameApp::RunWindowed() {
-    // The atlas pages decode on threads while the window opens and the boot starts.
-    framework::AtlasMgr::PrefetchPages(engine::ResourceRoot());
+    // What the boot reads first decodes on threads while the window opens.
+    BootPrefetch::Start(engine::ResourceRoot());
     engine::Window window;
     // The window starts without vsync: the boot's frames go out at once, and pacing starts
     // with the main menu.
     if (!window.Open({.title = "Hushvale", .vsync = false})) {
         std::printf("hushvale: no display found; running a short headless demo instead\n");
-        engine::PicturePrefetch::DropAll();  // headless runs read only the pages' sizes
+        BootPrefetch::Drop();  // headless runs read only the pages' sizes
         return RunHeadless();
     }
     // A frame that draws what the last one drew is not drawn again: an idle menu costs little.
@@ -270,16 +268,19 @@ int GameApp::RunWindowed() {
     SDK_ThirdPart::SetServicesFactory(&LocalAnalyticsService::InUserDataFolder);
     StartScene(engine);
     if (!m_line.demo.empty()) driver.StartPacing();  // a demo has no boot to wait for
-    // With --quit-after-menu the run ends once the frame after the boot's end (the first to
-    // draw the menu whole) is presented.
+    // With --quit-after-menu the run ends once the frame that ends the boot, which draws the
+    // menu whole, is presented.
     bool menuUp = false;
     const engine::Connection quitAtMenu = GameLoad::OnBootFinished.Subscribe([&menuUp] { menuUp = true; });
-    long framesWithMenu = 0;
-    driver.Run([&] {
-        if (m_line.quitAfterMenu && menuUp && ++framesWithMenu > 1) driver.Stop();
-    });
+    if (m_line.quitAfterMenu) {
+        driver.SetOnPresented([&] {
+            if (!menuUp) return;
+            PrintMenuDrawn(engine);
+            driver.Stop();
+        });
+    }
+    driver.Run();
     if (failure.Failed()) return failure.Report();
-    if (m_line.quitAfterMenu && menuUp) PrintMenuDrawn(engine);
     return 0;
 }
 

@@ -18,8 +18,15 @@ trap 'rm -rf "$XDG_DATA_HOME"' EXIT
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
 peak_mb() { /usr/bin/time -v "$@" 2>&1 >/dev/null | awk '/Maximum resident/ {printf "%.0f\n", $6 / 1024}'; }
 
-floor_ms=$(for _ in $(seq "$runs"); do "$bin/sdl_floor" | grep -o '[0-9]* ms' | cut -d' ' -f1; done | median)
-game_ms=$(for _ in $(seq "$runs"); do "$bin/hushvale" --quit-after-menu | grep -o '[0-9]* ms' | cut -d' ' -f1; done | median)
+# Taken in turns, so that a change in the machine's load meets both alike.
+floor_runs=()
+game_runs=()
+for _ in $(seq "$runs"); do
+    floor_runs+=("$("$bin/sdl_floor" | grep -o '[0-9]* ms' | cut -d' ' -f1)")
+    game_runs+=("$("$bin/hushvale" --quit-after-menu | grep -o '[0-9]* ms' | cut -d' ' -f1)")
+done
+floor_ms=$(printf '%s\n' "${floor_runs[@]}" | median)
+game_ms=$(printf '%s\n' "${game_runs[@]}" | median)
 echo "start-up: SDL floor ${floor_ms} ms, the game's main menu ${game_ms} ms (median of $runs): $(echo "$game_ms $floor_ms" | awk '{printf "%.2f", $1 / $2}') x"
 
 # shellcheck disable=SC2086

@@ -30,6 +30,10 @@ void SkeletonAnimation::Update() {
 }
 
 void SkeletonAnimation::LateUpdate() {
+    ShowPose();
+}
+
+void SkeletonAnimation::ShowPose() {
     auto* renderer = GetComponent<SpriteRenderer>();
     if (!renderer) return;
     renderer->SetFlipX(m_skeleton.IsMirrored());

@@ -30,6 +30,9 @@ public:
     const AnimationState& animationState() const { return m_state; }
     Skeleton& skeleton() { return m_skeleton; }
     const Skeleton& skeleton() const { return m_skeleton; }
+    // Puts the picture and the facing on the renderer now, as LateUpdate does: for an
+    // animation set on an object made this frame, whose first LateUpdate comes next frame.
+    void ShowPose();
 
 protected:
     void Awake() override;

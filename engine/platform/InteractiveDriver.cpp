@@ -37,7 +37,8 @@ void InteractiveDriver::Run(const std::function<void()>& draw, FrameTimes* times
         m_window.Present();
         const double frameSeconds = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
         if (times) times->Add(frameSeconds);
-        if (m_pacer) std::this_thread::sleep_for(std::chrono::duration<double>(m_pacer->SleepAfter(frameSeconds)));
+        if (m_onPresented) m_onPresented();
+        if (m_pacer && !m_stopped) std::this_thread::sleep_for(std::chrono::duration<double>(m_pacer->SleepAfter(frameSeconds)));
     }
     // However the run ended (the window closed, a signal, Stop), the game hears it quit once.
     AppLifecycle::Of(m_engine).Notify(AppEvent::Quit);

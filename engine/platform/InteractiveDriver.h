@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "engine/platform/FramePacer.h"
 
@@ -22,12 +23,14 @@ public:
     // RenderSystem on the window's renderer, the frame draws and presents itself. `times`
     // (optional) gets the work of each frame: the step, the drawing and the present.
     void Run(const std::function<void()>& draw = {}, FrameTimes* times = nullptr);
+    // Runs after each frame is presented, before any wait for the display.
+    void SetOnPresented(std::function<void()> onPresented) { m_onPresented = std::move(onPresented); }
     // From the next frame on, frames follow the display: vsync where the renderer has it and
     // a sleep for the rest of the refresh period otherwise. Until then frames go out as soon
     // as they are made (the start-up does not wait for the display).
     void StartPacing();
     bool IsPacing() const { return m_pacer.has_value(); }
-    // Ends Run after the frame in progress.
+    // Ends Run after the frame in progress, without waiting for the display.
     void Stop() { m_stopped = true; }
 
 private:
@@ -35,6 +38,7 @@ private:
     Window& m_window;
     bool m_stopped = false;
     std::optional<FramePacer> m_pacer;
+    std::function<void()> m_onPresented;
 };
 
 }  // namespace engine

@@ -48,6 +48,10 @@ std::string_view ResourcePath::WithoutExtension(std::string_view path) {
     return path.substr(0, path.size() - Extension(path).size());
 }
 
+std::string ResourcePath::Join(std::string_view folder, std::string_view name) {
+    return folder.empty() ? std::string(name) : std::string(folder) + "/" + std::string(name);
+}
+
 std::string ResourcePath::Printable(std::string_view path) {
     std::string printable;
     printable.reserve(path.size());

@@ -23,6 +23,8 @@ public:
     static std::string_view Extension(std::string_view path);
     // The path without its trailing extension only: "Props/x.json.bak" -> "Props/x.json".
     static std::string_view WithoutExtension(std::string_view path);
+    // A name under a folder: ("Sounds", "Clap") -> "Sounds/Clap"; "" is the root.
+    static std::string Join(std::string_view folder, std::string_view name);
     // The path as a log line can show it: control bytes (a NUL among them) as \xNN.
     static std::string Printable(std::string_view path);
 };

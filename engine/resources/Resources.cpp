@@ -6,6 +6,7 @@
 #include "engine/core/FileBytes.h"
 #include "engine/core/Log.h"
 #include "engine/resources/AnyAssetDecoder.h"
+#include "engine/resources/AssetPrefetch.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/ResourcePath.h"
 
@@ -16,10 +17,6 @@ std::optional<std::string> ReadFound(const ResourceRoot::FoundFile& found, std::
     if (std::optional<std::string> bytes = ReadFileBytes(found.file)) return bytes;
     Log::Error("Resources: cannot read '" + std::string(path) + std::string(found.extension) + "'");
     return std::nullopt;
-}
-
-std::string Join(std::string_view folder, std::string_view name) {
-    return folder.empty() ? std::string(name) : std::string(folder) + "/" + std::string(name);
 }
 
 }  // namespace
@@ -68,6 +65,8 @@ std::shared_ptr<Asset> Resources::LoadTyped(const AssetKind& kind, std::string_v
 std::unique_ptr<Asset> Resources::Decode(const AssetKind& kind, std::string_view path) {
     const auto found = m_root.Find(path, kind.extensions);
     if (!found) return nullptr;
+    if (std::optional<std::unique_ptr<Asset>> prefetched = AssetPrefetch::Take(kind, found->file, m_registry))
+        return std::move(*prefetched);
     std::optional<std::string> bytes = ReadFound(*found, path);
     if (!bytes) return nullptr;
     AssetSource source{path, found->extension, std::move(*bytes), m_registry, found->file};
@@ -93,7 +92,7 @@ std::vector<std::shared_ptr<Asset>> Resources::LoadAllAssets(const AssetKind* ki
         kind ? std::span<const std::string_view>(kind->extensions) : AnyAssetDecoder::Extensions();
     std::vector<std::shared_ptr<Asset>> assets;
     for (const std::string& name : m_root.List(folder, extensions)) {
-        if (auto asset = LoadAsset(kind, Join(folder, name))) assets.push_back(std::move(asset));
+        if (auto asset = LoadAsset(kind, ResourcePath::Join(folder, name))) assets.push_back(std::move(asset));
     }
     return assets;
 }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstddef>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -24,12 +25,13 @@ PixelImage CopyPixels(SDL_Surface& rgba) {
     image.width = rgba.w;
     image.height = rgba.h;
     const size_t rowBytes = static_cast<size_t>(rgba.w) * kBytesPerPixel;
-    image.rgba.resize(rowBytes * static_cast<size_t>(rgba.h));
+    // Appended row by row into reserved room: an atlas page is megabytes, not worth zeroing first.
+    image.rgba.reserve(rowBytes * static_cast<size_t>(rgba.h));
     SDL_LockSurface(&rgba);
     const auto* source = static_cast<const uint8_t*>(rgba.pixels);
     for (int row = 0; row < rgba.h; ++row) {
-        std::memcpy(image.rgba.data() + rowBytes * static_cast<size_t>(row), source + rgba.pitch * row,
-                    rowBytes);
+        const uint8_t* rowStart = source + static_cast<ptrdiff_t>(rgba.pitch) * row;
+        image.rgba.insert(image.rgba.end(), rowStart, rowStart + rowBytes);
     }
     SDL_UnlockSurface(&rgba);
     return image;
@@ -51,7 +53,14 @@ Texture::Texture(std::string_view path, PixelImage pixels) : Asset(path), m_pixe
 std::optional<PixelImage> Texture::DecodePixels(const std::string& bytes) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SurfacePtr decoded(stream ? IMG_Load_RW(stream, 1) : nullptr);
-    SurfacePtr rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+    if (!decoded) return std::nullopt;
+    // A picture with an alpha channel decodes as RGBA already; only other layouts are converted.
+    SDL_Surface* rgba = decoded.get();
+    SurfacePtr converted;
+    if (decoded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        converted.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        rgba = converted.get();
+    }
     return rgba ? std::optional<PixelImage>(CopyPixels(*rgba)) : std::nullopt;
 }
 

@@ -46,6 +46,14 @@ struct WindowList {
     }
     static void PreLoad(framework::UIManager& manager) { (manager.PreLoadWindow<Windows>(), ...); }
     static std::vector<std::string> Names() { return {framework::Qir_WindowClass::Of<Windows>().name()...}; }
+    static std::vector<std::string> TemplatePaths() {
+        std::vector<std::string> paths;
+        const auto add = [&paths](const framework::Qir_WindowClass& window) {
+            if (const auto path = window.resPath()) paths.emplace_back(*path);
+        };
+        (add(framework::Qir_WindowClass::Of<Windows>()), ...);
+        return paths;
+    }
     static const framework::Qir_WindowClass* ClassOf(std::string_view name) {
         const framework::Qir_WindowClass* found = nullptr;
         const auto match = [&found, name](const framework::Qir_WindowClass& window) {
@@ -89,6 +97,10 @@ const framework::Qir_WindowClass* BootWindows::ClassOf(std::string_view name) {
 
 std::vector<std::string> BootWindows::Names() {
     return BootList::Names();
+}
+
+std::vector<std::string> BootWindows::TemplatePaths() {
+    return BootList::TemplatePaths();
 }
 
 void BootWindows::Show(std::string_view name) {

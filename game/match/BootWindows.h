@@ -32,6 +32,8 @@ public:
     static const framework::Qir_WindowClass* ClassOf(std::string_view name);
     // Their class names, in boot's order.
     static std::vector<std::string> Names();
+    // Their templates' resource paths, in boot's order.
+    static std::vector<std::string> TemplatePaths();
     static void Show(std::string_view name);
     static void Hide(std::string_view name);
 };

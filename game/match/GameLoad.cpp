@@ -19,6 +19,7 @@
 #include "game/ghosts/GhostPropController.h"
 #include "game/data/LocalizationMgr.h"
 #include "game/data/ResourceSources.h"
+#include "game/match/BootPrefetch.h"
 #include "game/match/BootWindows.h"
 #include "game/popups/PlayerSettings.h"
 #include "game/match/GameMain.h"
@@ -137,6 +138,7 @@ void GameLoad::OpenMainMenu() {
     ADMediation_SDK::Instance()->InitSDKManager({});
     StartRoutine(SendDailyActivity());
     m_finished = true;
+    BootPrefetch::Drop();  // everything ahead was taken by now; a leftover is not needed
     // Every save that fails from now on says so on screen; a store that cannot be
     // written says so now.
     GameSaveController::OnSaveFailed.Subscribe(*this, [](engine::StoreFault fault) { SaveProblemNotice::Show(fault); });
@@ -164,6 +166,7 @@ void GameLoad::Fail(std::string_view key, const Broken& broken) {
     }
     if (!broken.fault.empty()) m_failure += "\n(" + broken.file + ": " + broken.fault + ")";
     engine::Log::Error("GameLoad: the game cannot start: " + m_failure);
+    BootPrefetch::Drop();
     OnBootFailed.Raise(m_failure);
 }
 

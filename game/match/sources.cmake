@@ -18,3 +18,5 @@ list(APPEND HV_GAME_SOURCES
   match/BootWindows.cpp)
 list(APPEND HV_GAME_SOURCES
   match/MatchRoster.cpp)
+list(APPEND HV_GAME_SOURCES
+  match/BootPrefetch.cpp)

@@ -18,10 +18,14 @@ void AnimatorUIImage::Awake() {
 void AnimatorUIImage::Follow(engine::SpriteRenderer& source) {
     source.SetEnabled(false);
     m_source = &source;
-    LateUpdate();
+    ShowSourcePicture();
 }
 
 void AnimatorUIImage::LateUpdate() {
+    ShowSourcePicture();
+}
+
+void AnimatorUIImage::ShowSourcePicture() {
     const engine::SpriteRenderer* source = m_source.Get();
     engine::Image* image = m_image.Get();
     if (!source || !image) return;

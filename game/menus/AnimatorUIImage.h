@@ -17,6 +17,9 @@ namespace hushvale {
 class AnimatorUIImage final : public engine::Component {
 public:
     void Follow(engine::SpriteRenderer& source);
+    // Takes the source's picture now rather than at the next late update, so an animation
+    // started this frame is drawn this frame.
+    void ShowSourcePicture();
     engine::Image* Shown() const { return m_image.Get(); }
 
 protected:

@@ -98,8 +98,12 @@ void LookRow::PlayModel(int id) {
     const std::string number = std::to_string(id);
     if (engine::FrameAnimator* frames = found->second.frames.Get())
         frames->Play(IsMan(m_kind) ? number + "_idle" : number);
-    else if (engine::SkeletonAnimation* skeleton = found->second.skeleton.Get())
+    else if (engine::SkeletonAnimation* skeleton = found->second.skeleton.Get()) {
         skeleton->animationState().SetAnimation(0, IsMan(m_kind) ? "run" : "idle", true);
+        skeleton->ShowPose();
+    }
+    // The model is drawn from the frame it is chosen, the menu's first included.
+    if (auto* shown = holder->GetComponent<AnimatorUIImage>()) shown->ShowSourcePicture();
 }
 
 std::vector<LookChoiceItem*> LookRow::Cards() const {

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Scene.h"
 #include "engine/render/NullRenderer.h"
+#include "engine/resources/AssetPrefetch.h"
 #include "engine/resources/AtlasPages.h"
 #include "engine/resources/AudioClip.h"
 #include "engine/resources/JsonAsset.h"
@@ -178,6 +179,34 @@ TEST_F(ResourcesTest, PrefetchedPagesAreTakenOnceAndBrokenOnesLoadTheUsualWay) {
     PicturePrefetch::Start(files);
     PicturePrefetch::DropAll();
     EXPECT_FALSE(PicturePrefetch::Take(files[0]).has_value());
+}
+
+// Assets decoded ahead are what the loads hand out, once, and only to a Resources reading the
+// registry they were decoded against; a clip that does not decode is reported once, by its decoder.
+TEST_F(ResourcesTest, PrefetchedAssetsAreHandedToTheLoadsOnce) {
+    Write("Props/door.json", R"({"formatVersion": 1, "root": {"name": "Door"}})");
+    Write("Sounds/hit.wav", TinyWav(441));
+    Write("Sounds/bad.wav", "not a wav");
+    std::vector<AssetPrefetch::Wanted> wanted = AssetPrefetch::InFolder(resources().root(), AudioClip::Kind(), "Sounds");
+    ASSERT_EQ(wanted.size(), 2u);
+    wanted.push_back({&Template::Kind(), "Props/door"});
+    wanted.push_back({&Template::Kind(), "Props/missing"});
+    AssetPrefetch::Start(resources().root(), wanted, resources().registry());
+    const std::filesystem::path door = RootFolder() / "Props" / "door.json";
+    const ComponentRegistry other;
+    EXPECT_FALSE(AssetPrefetch::Take(Template::Kind(), door, other).has_value());
+
+    ASSERT_NE(resources().Load<Template>("Props/door"), nullptr);
+    EXPECT_FALSE(AssetPrefetch::Take(Template::Kind(), door, resources().registry()).has_value())
+        << "the load took it";
+    EXPECT_EQ(resources().Load<AudioClip>("Sounds/hit")->frameCount(), 441u);
+    EXPECT_EQ(resources().Load<AudioClip>("Sounds/bad"), nullptr);
+    EXPECT_EQ(resources().Load<Template>("Props/missing"), nullptr);
+    EXPECT_EQ(m_log.Count(LogSeverity::Error), 1u) << "the broken clip, once";
+
+    AssetPrefetch::Start(resources().root(), wanted, resources().registry());
+    AssetPrefetch::DropAll();
+    EXPECT_FALSE(AssetPrefetch::Take(Template::Kind(), door, resources().registry()).has_value());
 }
 
 TEST_F(ResourcesTest, LoadsAnyAssetByWhatTheFileIs) {

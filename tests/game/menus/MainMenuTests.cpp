@@ -109,6 +109,16 @@ TEST_F(MainMenuTest, TheChosenLookPlaysInsideTheWindow) {
     EXPECT_GE(pictures.size(), 3u) << "it runs";
 }
 
+// The boot shows the menu in its last frame: the model must have its picture in that frame, not
+// the next, or the first frame of the menu goes out without it.
+TEST_F(MainMenuTest, TheChosenModelHasItsPictureTheMomentTheMenuShows) {
+    ASSERT_NE(ui().ShowWindow<Panel_Main>(), nullptr);
+    auto* model = Part("Safe/ManModels/Model1").GetComponent<hushvale::AnimatorUIImage>();
+    ASSERT_NE(model, nullptr);
+    ASSERT_NE(model->Shown()->sprite(), nullptr);
+    EXPECT_TRUE(model->Shown()->enabled());
+}
+
 TEST_F(MainMenuTest, ALockedLookUnlocksOnlyAfterAWatchedVideo) {
     Show<Panel_Main>();
     LookChoiceItem& third = *menu().ManRow().Cards()[2];
