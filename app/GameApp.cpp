@@ -234,8 +234,9 @@ int GameApp::RunScreenshot() {
 }
 
 int GameApp::RunWindowed() {
-    // What the boot reads first decodes on threads while the window opens.
-    BootPrefetch::Start(engine::ResourceRoot());
+    // What the boot reads first decodes on threads while the window opens and the boot starts.
+    const engine::ResourceRoot resources;
+    BootPrefetch::StartPictures(resources);
     engine::Window window;
     // The window starts without vsync: the boot's frames go out at once, and pacing starts
     // with the main menu.
@@ -244,6 +245,7 @@ int GameApp::RunWindowed() {
         BootPrefetch::Drop();  // headless runs read only the pages' sizes
         return RunHeadless();
     }
+    BootPrefetch::StartAssets(resources);
     // A frame that draws what the last one drew is not drawn again: an idle menu costs little.
     // F12 reads the frame under the skipping, F3 counts what the game draws over it.
     engine::FrameCapture capture(window.renderer());
@@ -255,26 +257,33 @@ int GameApp::RunWindowed() {
     engine::Engine engine;
     engine::AudioDevice::Open(engine, {.backend = engine::AudioBackendKind::Mixer});
     window.Attach(engine::WindowControl::Of(engine));
-    engine.AddService<engine::RenderSystem>(engine, meter, engine::RenderSystemDef{kNightNavy});
+    auto& render = engine.AddService<engine::RenderSystem>(engine, meter, engine::RenderSystemDef{kNightNavy});
     const UiLink ui = LinkUi(engine, &fonts);
     DiagnosticsOverlay::Create(engine, &meter);
     ScreenshotKey::Create(engine, capture, [&screen] { screen.Invalidate(); });
     engine::InteractiveDriver driver(engine, window);
-    const engine::Connection pace = GameLoad::OnBootFinished.Subscribe([&driver] { driver.StartPacing(); });
+    // The boot's frames would show only the clear colour, each at a present's cost: the window
+    // shows nothing until the main menu is up, and then follows the display.
+    const bool boots = m_line.demo.empty();
+    render.HoldFrames(boots);
+    const engine::Connection menuUp = GameLoad::OnBootFinished.Subscribe([&driver, &render] {
+        render.HoldFrames(false);
+        driver.StartPacing();
+    });
     const BootFailureWatch failure([&](const std::string& message) {
         window.ShowError("Hushvale", message);
         driver.Stop();
     });
     SDK_ThirdPart::SetServicesFactory(&LocalAnalyticsService::InUserDataFolder);
     StartScene(engine);
-    if (!m_line.demo.empty()) driver.StartPacing();  // a demo has no boot to wait for
+    if (!boots) driver.StartPacing();  // a demo has no boot to wait for
     // With --quit-after-menu the run ends once the frame that ends the boot, which draws the
     // menu whole, is presented.
-    bool menuUp = false;
-    const engine::Connection quitAtMenu = GameLoad::OnBootFinished.Subscribe([&menuUp] { menuUp = true; });
+    bool menuShown = false;
+    const engine::Connection quitAtMenu = GameLoad::OnBootFinished.Subscribe([&menuShown] { menuShown = true; });
     if (m_line.quitAfterMenu) {
         driver.SetOnPresented([&] {
-            if (!menuUp) return;
+            if (!menuShown) return;
             PrintMenuDrawn(engine);
             driver.Stop();
         });

@@ -57,7 +57,11 @@ bool MayReachOutput(const SpriteQuad& local, const Matrix4x4& localToWorld, cons
 
 RenderSystem::RenderSystem(Engine& engine, Renderer& renderer, const RenderSystemDef& def)
     : m_engine(engine), m_renderer(renderer), m_def(def) {
-    if (def.drawsFrames) m_renderHook = engine.AddPhaseHook(FramePhase::Render, [this] { RenderFrame(); });
+    if (def.drawsFrames) {
+        m_renderHook = engine.AddPhaseHook(FramePhase::Render, [this] {
+            if (!m_held) RenderFrame();
+        });
+    }
 }
 
 RenderSystem::~RenderSystem() = default;

@@ -56,6 +56,9 @@ public:
     Connection AddOverlayPass(int order, OverlayPass pass);
     // What the Render phase runs; public for tools that draw without stepping the engine.
     void RenderFrame();
+    // While held, the Render phase draws and presents nothing, so the output keeps what it
+    // showed until there is something worth showing (the start-up holds until its menu is up).
+    void HoldFrames(bool hold) { m_held = hold; }
 
 private:
     struct Overlay {
@@ -90,6 +93,7 @@ private:
     const Camera* m_camera = nullptr;  // this frame's
     std::shared_ptr<OverlayList> m_overlays = std::make_shared<OverlayList>();
     Connection m_renderHook;
+    bool m_held = false;
 };
 
 }  // namespace engine

@@ -28,7 +28,6 @@ std::optional<PixelImage> ReadPicture(const std::filesystem::path& file) {
 }  // namespace
 
 void PicturePrefetch::Start(const std::vector<std::filesystem::path>& files) {
-    Texture::DecodeOnThreads();
     Pending& pending = Prefetched();
     const std::lock_guard guard(pending.lock);
     for (const std::filesystem::path& file : files) {

@@ -1,10 +1,7 @@
 #include "engine/resources/Texture.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include <png.h>
 
-#include <cstddef>
-#include <cstring>
 #include <memory>
 #include <string>
 
@@ -13,59 +10,43 @@
 namespace engine {
 namespace {
 
-constexpr int kBytesPerPixel = 4;
-
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
-PixelImage CopyPixels(SDL_Surface& rgba) {
-    PixelImage image;
-    image.width = rgba.w;
-    image.height = rgba.h;
-    const size_t rowBytes = static_cast<size_t>(rgba.w) * kBytesPerPixel;
-    // Appended row by row into reserved room: an atlas page is megabytes, not worth zeroing first.
-    image.rgba.reserve(rowBytes * static_cast<size_t>(rgba.h));
-    SDL_LockSurface(&rgba);
-    const auto* source = static_cast<const uint8_t*>(rgba.pixels);
-    for (int row = 0; row < rgba.h; ++row) {
-        const uint8_t* rowStart = source + static_cast<ptrdiff_t>(rgba.pitch) * row;
-        image.rgba.insert(image.rgba.end(), rowStart, rowStart + rowBytes);
-    }
-    SDL_UnlockSurface(&rgba);
-    return image;
-}
+// No renderer takes a texture wider or taller, and a forged header must not make the decoder
+// ask for gigabytes.
+constexpr png_uint_32 kMaxSide = 16384;
 
 std::unique_ptr<Asset> Decode(AssetSource& source) {
-    std::optional<PixelImage> pixels = Texture::DecodePixels(source.bytes);
+    std::string problem;
+    std::optional<PixelImage> pixels = Texture::DecodePixels(source.bytes, &problem);
     if (!pixels) {
-        Log::Error(std::string(source.path) + ": not a picture that can be read (" + IMG_GetError() + ")");
+        Log::Error(std::string(source.path) + ": not a picture that can be read (" + problem + ")");
         return nullptr;
     }
     return std::make_unique<Texture>(source.path, std::move(*pixels));
+}
+
+std::optional<PixelImage> Refuse(png_image& png, std::string* problem, std::string_view why) {
+    if (problem) *problem = why;
+    png_image_free(&png);
+    return std::nullopt;
 }
 
 }  // namespace
 
 Texture::Texture(std::string_view path, PixelImage pixels) : Asset(path), m_pixels(std::move(pixels)) {}
 
-std::optional<PixelImage> Texture::DecodePixels(const std::string& bytes) {
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SurfacePtr decoded(stream ? IMG_Load_RW(stream, 1) : nullptr);
-    if (!decoded) return std::nullopt;
-    // A picture with an alpha channel decodes as RGBA already; only other layouts are converted.
-    SDL_Surface* rgba = decoded.get();
-    SurfacePtr converted;
-    if (decoded->format->format != SDL_PIXELFORMAT_RGBA32) {
-        converted.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-        rgba = converted.get();
-    }
-    return rgba ? std::optional<PixelImage>(CopyPixels(*rgba)) : std::nullopt;
-}
-
-void Texture::DecodeOnThreads() {
-    IMG_Init(IMG_INIT_PNG);
+std::optional<PixelImage> Texture::DecodePixels(const std::string& bytes, std::string* problem) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return Refuse(png, problem, png.message);
+    if (png.width > kMaxSide || png.height > kMaxSide) return Refuse(png, problem, "larger than any texture");
+    // Straight into the image's own rows: an atlas page is megabytes, decoded once.
+    png.format = PNG_FORMAT_RGBA;
+    PixelImage image;
+    image.width = static_cast<int>(png.width);
+    image.height = static_cast<int>(png.height);
+    image.rgba.resize(PNG_IMAGE_SIZE(png));
+    if (!png_image_finish_read(&png, nullptr, image.rgba.data(), 0, nullptr)) return Refuse(png, problem, png.message);
+    return image;
 }
 
 const AssetKind& Texture::Kind() {

@@ -23,11 +23,9 @@ public:
     PixelImage TakePixels() { return std::move(m_pixels); }
 
     static const AssetKind& Kind();
-    // The picture in `bytes` (PNG or any format SDL_image reads) as RGBA8; nullopt when it
-    // cannot be read. Safe on any thread once DecodeOnThreads() was called.
-    static std::optional<PixelImage> DecodePixels(const std::string& bytes);
-    // Readies the decoders, which would otherwise set themselves up on first use.
-    static void DecodeOnThreads();
+    // The PNG picture in `bytes` as RGBA8; nullopt when it cannot be read, with why in
+    // `problem` when given. Safe on any thread.
+    static std::optional<PixelImage> DecodePixels(const std::string& bytes, std::string* problem = nullptr);
 
 private:
     PixelImage m_pixels;

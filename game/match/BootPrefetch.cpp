@@ -40,8 +40,11 @@ std::vector<engine::AssetPrefetch::Wanted> BootAssets(const engine::ResourceRoot
 
 }  // namespace
 
-void BootPrefetch::Start(const engine::ResourceRoot& root) {
+void BootPrefetch::StartPictures(const engine::ResourceRoot& root) {
     framework::AtlasMgr::PrefetchPages(root);
+}
+
+void BootPrefetch::StartAssets(const engine::ResourceRoot& root) {
     RegisterComponentTypes();
     engine::AssetPrefetch::Start(root, BootAssets(root), engine::ComponentRegistry::Shared());
 }

@@ -288,6 +288,19 @@ TEST(RenderFrameOff, ARunThatDrawsNoFramesStillDrawsOneWhenAsked) {
     EXPECT_EQ(renderer.framesEnded(), 1u);
 }
 
+TEST(RenderFrameHeld, HeldFramesAreNeitherDrawnNorPresentedUntilLetGo) {
+    NullRenderer renderer;
+    Engine engine;
+    RenderSystem& system = engine.AddService<RenderSystem>(engine, renderer);
+    system.HoldFrames(true);
+    engine.Step(0.1);
+    engine.Step(0.1);
+    EXPECT_EQ(renderer.framesEnded(), 0u);
+    system.HoldFrames(false);
+    engine.Step(0.1);
+    EXPECT_EQ(renderer.framesEnded(), 1u);
+}
+
 TEST_F(RenderFrameTest, OverlaysRunAfterTheWorldInOrderEachOnACleanOutput) {
     AddSprite("world", 0);
     const SpritePtr marker = MakeSprite("marker");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <png.h>
 
 #include "ResourceFixture.h"
 #include "engine/core/Component.h"
@@ -84,6 +85,25 @@ TEST_F(ResourcesTest, AMissingFileIsNullQuietlyAndABrokenOneIsNullWithALogLine) 
     EXPECT_EQ(resources().Load<JsonAsset>("Config/broken"), nullptr);
     EXPECT_TRUE(m_log.Contains(LogSeverity::Error, "Config/broken: malformed JSON at line 2, column 9"));
     EXPECT_EQ(resources().cachedCount(), 0u);
+}
+
+// A forged or absurd picture is refused from its header, before its pixels are asked for.
+TEST_F(ResourcesTest, APictureWiderThanAnyTextureIsRefused) {
+    constexpr png_uint_32 kWidth = 16385;
+    const std::vector<uint8_t> row(kWidth * PixelImage::kBytesPerPixel, 255);
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = kWidth;
+    png.height = 1;
+    png.format = PNG_FORMAT_RGBA;
+    png_alloc_size_t size = 0;
+    ASSERT_TRUE(png_image_write_get_memory_size(png, size, 0, row.data(), 0, nullptr));
+    std::string bytes(size, '\0');
+    ASSERT_TRUE(png_image_write_to_memory(&png, bytes.data(), &size, 0, row.data(), 0, nullptr));
+    bytes.resize(size);
+    std::string problem;
+    EXPECT_FALSE(Texture::DecodePixels(bytes, &problem).has_value());
+    EXPECT_EQ(problem, "larger than any texture");
 }
 
 TEST_F(ResourcesTest, CachesByTypeAndPathUntilUnloaded) {
