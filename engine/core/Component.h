@@ -60,7 +60,7 @@ public:
     // Trigger contacts, dispatched by the physics module after its step. The stay, sent
     // every step, marks itself unused like the per-frame hooks and is sent no more.
     virtual void OnTriggerEnter2D(Collider2D&) {}
-    virtual void OnTriggerStay2D(Collider2D&) { m_ignoresTriggerStays = true; }
+    virtual void OnTriggerStay2D(Collider2D&) { StopTakingTriggerStays(); }
     virtual void OnTriggerExit2D(Collider2D&) {}
     bool ignoresTriggerStays() const { return m_ignoresTriggerStays; }
 
@@ -74,6 +74,12 @@ private:
     static unsigned char BitOf(FrameHook hook) { return static_cast<unsigned char>(1u << static_cast<unsigned>(hook)); }
     void MarkUnused(FrameHook hook) { m_unusedHooks |= BitOf(hook); }
     bool IsUnused(FrameHook hook) const { return (m_unusedHooks & BitOf(hook)) != 0; }
+    // Once it ignores them or is destroyed, its object counts one taker of stays fewer.
+    void StopTakingTriggerStays() {
+        if (m_ignoresTriggerStays) return;
+        m_ignoresTriggerStays = true;
+        --m_gameObject->m_triggerStayTakers;
+    }
 
     GameObject* m_gameObject = nullptr;
     bool m_enabled = true;

@@ -27,6 +27,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& ref = *component;
     ref.m_gameObject = this;
     m_components.push_back(std::move(component));
+    ++m_triggerStayTakers;
     m_scene.OnComponentAttached(ref);
 }
 

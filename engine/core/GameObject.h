@@ -83,8 +83,12 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return m_components; }
+    // Whether a component may still handle trigger stays: those of an object with none need
+    // not be sent.
+    bool takesTriggerStays() const { return m_triggerStayTakers > 0; }
 
 private:
+    friend class Component;
     friend class Scene;
 
     void Attach(std::unique_ptr<Component> component);
@@ -105,6 +109,7 @@ private:
     bool m_beingDestroyed = false;  // its destroy hooks are running
     Transform m_transform;
     std::vector<std::unique_ptr<Component>> m_components;
+    int m_triggerStayTakers = 0;  // components not (yet) known to ignore trigger stays
 };
 
 }  // namespace engine

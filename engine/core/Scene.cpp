@@ -147,6 +147,7 @@ void Scene::DestroyComponent(Component& component) {
     component.StopAllRoutines();
     if (component.m_awoken) RunHook(component, &Component::OnDestroy, "OnDestroy");
     component.MarkDestroyed();
+    component.StopTakingTriggerStays();
 }
 
 void Scene::KeepAcrossLoads(GameObject& object) { object.m_transform.root().gameObject().m_keepAcrossLoads = true; }

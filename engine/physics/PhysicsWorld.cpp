@@ -1,7 +1,5 @@
 #include "engine/physics/PhysicsWorld.h"
 
-#include <box2d/b2_contact.h>
-#include <box2d/b2_fixture.h>
 #include <box2d/b2_world.h>
 
 #include <algorithm>
@@ -11,11 +9,11 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/internal/ColliderBody.h"
-#include "engine/physics/internal/ContactPair.h"
 #include "engine/physics/internal/ContactRules.h"
 #include "engine/physics/internal/OverlapQuery.h"
 #include "engine/physics/internal/RaycastQuery.h"
 #include "engine/physics/internal/RigidbodyBody.h"
+#include "engine/physics/internal/TouchingPairs.h"
 #include "engine/physics/internal/TriggerDispatcher.h"
 
 namespace engine {
@@ -24,12 +22,6 @@ namespace {
 // Box2D's recommended solver iterations per step.
 constexpr int32 kVelocityIterations = 8;
 constexpr int32 kPositionIterations = 3;
-
-ContactPair MakePair(const ColliderBody& x, const ColliderBody& y) {
-    const ColliderBody& first = x.serial() < y.serial() ? x : y;
-    const ColliderBody& second = x.serial() < y.serial() ? y : x;
-    return {first.serial(), second.serial(), &first.collider(), &second.collider()};
-}
 
 std::vector<Collider2D*> CollidersOf(const std::vector<ColliderBody*>& bodies) {
     std::vector<Collider2D*> colliders;
@@ -47,9 +39,11 @@ PhysicsWorld& PhysicsWorld::Of(Engine& engine) {
 PhysicsWorld::PhysicsWorld(Engine& engine)
     : m_engine(engine),
       m_contactRules(std::make_unique<ContactRules>(m_layers)),
+      m_touching(std::make_unique<TouchingPairs>()),
       m_world(std::make_unique<b2World>(b2Vec2_zero)),
       m_dispatcher(std::make_unique<TriggerDispatcher>()) {
     m_world->SetContactFilter(m_contactRules.get());
+    m_world->SetContactListener(m_touching.get());
     // Bodies are moved by velocity or placed, never pushed: there are no forces to clear.
     m_world->SetAutoClearForces(false);
     m_stepHook = engine.AddPhaseHook(FramePhase::PhysicsStep, [this] { Step(); });
@@ -85,20 +79,9 @@ void PhysicsWorld::SyncColliders() {
     }
 }
 
-// Reads the contacts Box2D keeps rather than listening to its callbacks: the step has ended,
-// every fixture belongs to a collider in the world, and nothing runs inside Box2D.
+// The pairs are read before any handler runs; what the handlers change reaches them after.
 void PhysicsWorld::DispatchTriggers() {
-    std::vector<ContactPair> touching;
-    for (b2Contact* contact = m_world->GetContactList(); contact; contact = contact->GetNext()) {
-        b2Fixture& a = *contact->GetFixtureA();
-        b2Fixture& b = *contact->GetFixtureB();
-        if (!contact->IsTouching() || (!a.IsSensor() && !b.IsSensor()))
-            continue;
-        touching.push_back(MakePair(ColliderBody::Of(a), ColliderBody::Of(b)));
-    }
-    std::sort(touching.begin(), touching.end(),
-              [](const ContactPair& x, const ContactPair& y) { return x.Key() < y.Key(); });
-    m_dispatcher->Dispatch(touching);
+    m_dispatcher->Dispatch(m_touching->pairs());
 }
 
 RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float distance,

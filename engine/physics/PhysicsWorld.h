@@ -22,6 +22,7 @@ class Engine;
 class GameObject;
 class Rigidbody2D;
 class RigidbodyBody;
+class TouchingPairs;
 class TriggerDispatcher;
 
 // The 2D physics of one engine run, on Box2D without gravity. In the physics-step phase it
@@ -96,6 +97,7 @@ private:
     uint64_t m_filteredRevision = 0;  // the layer matrix revision the contacts were filtered with
     uint64_t m_nextSerial = 0;
     std::unique_ptr<ContactRules> m_contactRules;  // before the world, which points at it
+    std::unique_ptr<TouchingPairs> m_touching;     // so is this, told of contacts as they go
     std::unique_ptr<b2World> m_world;
     std::unique_ptr<TriggerDispatcher> m_dispatcher;
     // In joining order. Rigidbodies first: their bodies carry colliders' fixtures.

@@ -35,7 +35,8 @@ void TriggerDispatcher::Dispatch(const std::vector<ContactPair>& touching) {
     m_staying.clear();
     for (const Entry& entry : m_touching) m_staying.push_back(entry.pair);
     for (const ContactPair& pair : m_staying) {
-        if (!Find(pair))
+        // Most pairs have no side that takes stays; asked first, it spares the look-up.
+        if (!TakesStays(pair) || !Find(pair))
             continue;
         Send(pair, kStay);
         SendEnded();
@@ -96,7 +97,13 @@ void TriggerDispatcher::Send(const ContactPair& pair, const Hook& hook) {
     --m_holds;
 }
 
+bool TriggerDispatcher::TakesStays(const ContactPair& pair) {
+    return pair.a->gameObject().takesTriggerStays() || pair.b->gameObject().takesTriggerStays();
+}
+
 void TriggerDispatcher::SendToSide(Collider2D& own, Collider2D& other, const Hook& hook) {
+    if (&hook == &kStay && !own.gameObject().takesTriggerStays())
+        return;
     const auto& components = own.gameObject().components();
     // Components leave this list only at the end of the frame; ones a handler adds wait for
     // the next event.

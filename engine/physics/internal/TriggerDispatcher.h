@@ -54,6 +54,7 @@ private:
     Entry* Find(const ContactPair& pair);
     void SendEnded();
     void Send(const ContactPair& pair, const Hook& hook);
+    static bool TakesStays(const ContactPair& pair);
     static void SendToSide(Collider2D& own, Collider2D& other, const Hook& hook);
 
     static const Hook kEnter;
