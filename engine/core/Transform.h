@@ -44,8 +44,9 @@ public:
     const Matrix4x4& localToWorldMatrix() const;
     // Rises each time the world matrix is rebuilt, so a reader can tell from a number
     // whether this transform or a parent may have moved since it last looked.
+    // Inline: the physics asks it of every collider each step, and it rarely has to rebuild.
     uint64_t worldRevision() const {
-        localToWorldMatrix();
+        if (m_worldStale) localToWorldMatrix();
         return m_worldRevision;
     }
     Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
