@@ -39,7 +39,8 @@ bool FreeRoomMarker::ShouldShow() const {
     const BaseCharactor* player = match ? match->MineManCharactor() : nullptr;
     // Only a player who walks needs a room; the ghost-mode player's student stays hidden.
     if (!room || !player || !match->IsRunningGame() || match->IsGhostMode()) return false;
-    return !room->IsDeath && !room->isHasAttahCharactor() && !player->IsAttachRoom() && !player->IsDeath();
+    // The player's own state first: a room's occupant is a cross-cast, and this runs every frame.
+    return !player->IsAttachRoom() && !player->IsDeath() && !room->IsDeath && !room->isHasAttahCharactor();
 }
 
 // Asked every frame: rooms fill, die and the player lies down in any order.
