@@ -14,6 +14,7 @@
 #include "engine/core/Screen.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SdlTextRasterizer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask2D.h"
@@ -39,6 +40,8 @@ using hushvale::LanguageName;
 constexpr float kSlack = 1.5f;  // canvas units
 // A copy of a text a few units off it is its shadow, drawn under it on purpose.
 constexpr float kShadowOffset = 8.0f;  // canvas units
+// A button's rounded ends: a label on the button keeps this far from either.
+constexpr float kButtonRim = 16.0f;  // the button's own units
 // Long enough for every window's opening animation.
 constexpr double kOpeningSeconds = 1.0;
 
@@ -149,6 +152,7 @@ protected:
             EXPECT_FALSE(text->drawnSplitAWord())
                 << PathOf(text->gameObject()) << " \"" << text->text() << "\" parts a word";
             CheckOnScreen(*text);
+            CheckClearOfButtonRim(*text);
         }
         for (size_t i = 0; i < drawn.size(); ++i) {
             for (size_t j = i + 1; j < drawn.size(); ++j) {
@@ -173,6 +177,20 @@ protected:
                 << PathOf(text.gameObject()) << " \"" << text.text() << "\" runs off the screen";
             return;
         }
+    }
+
+    // A label on a button reads on its face, not over its rounded ends.
+    static void CheckClearOfButtonRim(const engine::Text& text) {
+        const engine::Transform* button = text.transform().parent();
+        const auto* box = button ? button->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+        if (!box || !button->gameObject().GetComponent<engine::Button>() || box->rect().width <= 0.0f) return;
+        const engine::UiRect face = OnCanvas(*button, box->rect());
+        const engine::UiRect shown = OnCanvas(text.transform(), text.drawnBounds());
+        const float middle = shown.y + shown.height / 2.0f;
+        if (middle < face.y || middle > face.y + face.height) return;  // a caption under a round button
+        const float rim = kButtonRim * face.width / box->rect().width;
+        EXPECT_TRUE(shown.x >= face.x + rim - kSlack && shown.x + shown.width <= face.x + face.width - rim + kSlack)
+            << PathOf(text.gameObject()) << " \"" << text.text() << "\" runs onto its button's rim";
     }
 
     // Each hidden part below `root` alone, and the hidden parts inside it in turn.
