@@ -30,6 +30,10 @@
 #include "game/match/EnumNames.h"
 #include "game/popups/Panel_Comment.h"
 #include "game/popups/Panel_CommentTip.h"
+#include "game/ghost_screens/Panel_GhostProp.h"
+#include "game/ghost_screens/PropCardItemUI.h"
+#include "game/data/ConfigController.h"
+#include "game/data/GhostBufferConfig.h"
 
 namespace menus_test {
 namespace {
@@ -245,6 +249,27 @@ TEST_P(TextFitTest, EveryTextOfEveryWindowAndCardFitsItsBox) {
                 "smallest %.2f (%s)\n",
                 std::string(hushvale::EnumName(GetParam())).c_str(), m_texts, m_smallestScale,
                 m_smallestWhere.c_str(), totals.texts, totals.smallestScale, totals.smallestWhere.c_str());
+}
+
+// An equipment card's text is set when a grave is taken: every piece at every level, on its card.
+TEST_P(TextFitTest, EveryEquipmentCardReadsWholeOnItsCard) {
+    framework::Qir_AWindow* window = ui().ShowWindow(framework::Qir_WindowClass::Of<hushvale::Panel_GhostProp>());
+    ASSERT_NE(window, nullptr);
+    Seconds(kOpeningSeconds);
+    engine::Transform* choice = window->transform().Find("CardChoice");
+    engine::Transform* card = window->transform().Find("CardChoice/Panel/Card1");
+    ASSERT_NE(choice, nullptr);
+    ASSERT_NE(card, nullptr);
+    choice->gameObject().SetActive(true);
+    auto* item = card->gameObject().GetComponent<hushvale::PropCardItemUI>();
+    ASSERT_NE(item, nullptr);
+    for (const hushvale::SingleGhostBufferConfig& row :
+         hushvale::ConfigController::Instance()->ghostBufferConfig->ghostBufferConfigList) {
+        for (size_t level = 0; level < row.mValue.size(); ++level) {
+            item->SetItem({row.mType, static_cast<int>(level) + 1, row.mValue[level]});
+            CheckShown(card->gameObject());
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextFitTest, ::testing::ValuesIn(hushvale::table::kTextLanguages),
