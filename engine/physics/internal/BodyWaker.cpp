@@ -5,6 +5,7 @@
 #include <box2d/b2_world.h>
 
 #include "engine/physics/internal/Box2DMath.h"
+#include "engine/physics/internal/ColliderBody.h"
 
 namespace engine {
 
@@ -18,8 +19,10 @@ void BodyWaker::WakeBodiesOverlapping(const b2World& world, const Bounds2D& area
 
 bool BodyWaker::ReportFixture(b2Fixture* fixture) {
     b2Body& body = *fixture->GetBody();
-    if (body.GetType() != b2_staticBody)
+    if (body.GetType() != b2_staticBody) {
         body.SetAwake(true);
+        ColliderBody::Of(*fixture).NoteWoken();
+    }
     return true;  // keep looking
 }
 

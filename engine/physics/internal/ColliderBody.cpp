@@ -76,9 +76,10 @@ Bounds2D BoundsOfPolygon(const b2PolygonShape& polygon, const b2Transform& trans
 ColliderBody::ColliderBody(b2World& world, Collider2D& collider, uint64_t serial, RigidbodyBody* rigidbody)
     : m_world(world),
       m_collider(collider),
+      m_transform(collider.transform()),
       m_serial(serial),
       m_rigidbody(rigidbody),
-      m_pose(Pose2D::Of(collider.transform())),
+      m_pose(Pose2D::Of(m_transform)),
       m_filteredLayer(collider.layer()) {
     if (m_rigidbody) {
         m_body = &m_rigidbody->body();
@@ -144,7 +145,7 @@ Pose2D ColliderBody::BodyPose() const {
 
 ColliderShape ColliderBody::PlacedShape() const {
     return Place(m_collider.LocalShape(), BodyPose().ToLocal(m_pose),
-                 m_collider.transform().lossyScale().xy());
+                 m_transform.lossyScale().xy());
 }
 
 void ColliderBody::PlaceBody() {
@@ -156,7 +157,7 @@ void ColliderBody::PlaceBody() {
 
 void ColliderBody::Follow() {
     // A rigidbody's collider sits on a body the solver moves, so it is always placed.
-    if (m_rigidbody || m_collider.transform().worldRevision() != m_syncedRevision) {
+    if (m_rigidbody || m_transform.worldRevision() != m_syncedRevision) {
         Sync();
     } else if (layer() != m_filteredLayer) {
         Refilter();
@@ -164,13 +165,16 @@ void ColliderBody::Follow() {
 }
 
 void ColliderBody::Rest() {
+    if (!m_mayBeAwake)
+        return;
+    m_mayBeAwake = false;
     if (!m_rigidbody && isTrigger() && m_body->IsAwake())
         m_body->SetAwake(false);
 }
 
 void ColliderBody::Sync() {
-    m_syncedRevision = m_collider.transform().worldRevision();
-    const Pose2D pose = Pose2D::Of(m_collider.transform());
+    m_syncedRevision = m_transform.worldRevision();
+    const Pose2D pose = Pose2D::Of(m_transform);
     const bool moved = !m_rigidbody && pose != m_pose;
     m_pose = pose;
     const ColliderShape shape = PlacedShape();
@@ -202,6 +206,7 @@ void ColliderBody::Wake(const Bounds2D& before) {
         BodyWaker::WakeBodiesOverlapping(m_world, Bounds2D::Union(before, Bounds()));
     } else {
         m_body->SetAwake(true);
+        m_mayBeAwake = true;
     }
 }
 

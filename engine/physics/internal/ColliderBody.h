@@ -15,6 +15,7 @@ namespace engine {
 
 class Collider2D;
 class RigidbodyBody;
+class Transform;
 
 // A collider's place in the Box2D world while it is in the world: its fixture, on the body
 // of its rigidbody or on a body of its own.
@@ -45,6 +46,9 @@ public:
     // A trigger area of its own sleeps after each step: Box2D then leaves its contacts as
     // they are until it is moved or something changes beside it, which wakes it.
     void Rest();
+    // Its body was woken from outside (a static collider changed beside it): Rest looks at
+    // only the bodies that may be awake.
+    void NoteWoken() { m_mayBeAwake = true; }
     // Has Box2D ask the contact rules again about this collider's pairs.
     void Refilter();
     Bounds2D Bounds() const;
@@ -62,6 +66,7 @@ private:
 
     b2World& m_world;
     Collider2D& m_collider;
+    const Transform& m_transform;  // the collider's, read every step
     const uint64_t m_serial;
     RigidbodyBody* const m_rigidbody;  // null: m_body is our own
     b2Body* m_body = nullptr;
@@ -70,6 +75,7 @@ private:
     ColliderShape m_shape;    // in the body's frame, at the last sync
     int m_filteredLayer = 0;  // the layer its contacts were last filtered with
     uint64_t m_syncedRevision = 0;  // the transform's world revision at the last sync
+    bool m_mayBeAwake = true;       // Box2D makes bodies awake
 };
 
 }  // namespace engine
