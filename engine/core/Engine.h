@@ -9,6 +9,7 @@
 #include "engine/core/Connection.h"
 #include "engine/core/EngineService.h"
 #include "engine/core/Event.h"
+#include "engine/core/FindByType.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/routines/RoutineScheduler.h"
@@ -56,10 +57,8 @@ public:
 
     template <class T>
     T* GetService() const {
-        for (const auto& [type, service] : m_services) {
-            if (type == std::type_index(typeid(T))) return static_cast<T*>(service.get());
-        }
-        return nullptr;
+        const auto found = FindByType(m_services, std::type_index(typeid(T)));
+        return found == m_services.end() ? nullptr : static_cast<T*>(found->second.get());
     }
     template <class T, class... Args>
     T& AddService(Args&&... args) {

@@ -1,13 +1,12 @@
 #include "framework/windows/WindowDictionary.h"
 
-#include <algorithm>
-
+#include "engine/core/FindByType.h"
 #include "framework/windows/Qir_AWindow.h"
 
 namespace framework {
 
 std::vector<WindowDictionary::Entry>::const_iterator WindowDictionary::Locate(std::type_index id) const {
-    return std::find_if(m_entries.begin(), m_entries.end(), [id](const Entry& e) { return e.first == id; });
+    return engine::FindByType(m_entries, id);
 }
 
 Qir_AWindow* WindowDictionary::Find(std::type_index id) const {
