@@ -19,7 +19,13 @@ InteractiveDriver::InteractiveDriver(Engine& engine, Window& window) : m_engine(
 }
 
 void InteractiveDriver::StartPacing() {
-    if (m_pacer) return;
+    m_pacingAsked = true;
+}
+
+// After a present, never before it: the frame that asked (the first with the main menu) goes
+// out at once instead of waiting for the display.
+void InteractiveDriver::PaceIfAsked() {
+    if (!m_pacingAsked || m_pacer) return;
     m_window.SetVsync(true);
     m_pacer.emplace(m_window.refreshRate());
 }
@@ -38,6 +44,7 @@ void InteractiveDriver::Run(const std::function<void()>& draw, FrameTimes* times
         const double frameSeconds = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
         if (times) times->Add(frameSeconds);
         if (m_onPresented) m_onPresented();
+        PaceIfAsked();
         if (m_pacer && !m_stopped) std::this_thread::sleep_for(std::chrono::duration<double>(m_pacer->SleepAfter(frameSeconds)));
     }
     // However the run ended (the window closed, a signal, Stop), the game hears it quit once.

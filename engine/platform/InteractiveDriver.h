@@ -27,16 +27,20 @@ public:
     void SetOnPresented(std::function<void()> onPresented) { m_onPresented = std::move(onPresented); }
     // From the next frame on, frames follow the display: vsync where the renderer has it and
     // a sleep for the rest of the refresh period otherwise. Until then frames go out as soon
-    // as they are made (the start-up does not wait for the display).
+    // as they are made (the start-up does not wait for the display, nor does the frame that
+    // asks).
     void StartPacing();
     bool IsPacing() const { return m_pacer.has_value(); }
     // Ends Run after the frame in progress, without waiting for the display.
     void Stop() { m_stopped = true; }
 
 private:
+    void PaceIfAsked();
+
     Engine& m_engine;
     Window& m_window;
     bool m_stopped = false;
+    bool m_pacingAsked = false;
     std::optional<FramePacer> m_pacer;
     std::function<void()> m_onPresented;
 };
