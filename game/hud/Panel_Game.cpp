@@ -399,8 +399,8 @@ void Panel_Game::OnGameEvent(GameEvent gameEvent) {
     if (gameEvent == GameEvent::GhostKillPeople) {
         const GameMain* match = GameMain::InstanceNotAutoCreate();
         const BaseCharactor* mine = match ? match->MineManCharactor() : nullptr;
-        if (mine && match->lastKillPeople.isMine && !mine->IsAttachRoom()) {
-            ShowTip(Text(kCaughtInTheHallTip));
+        if (mine && match->lastKillPeople.isMine) {
+            ShowTip(Text(mine->IsAttachRoom() ? kCaughtInBedTip : kCaughtInTheHallTip));
             return;
         }
         const std::string name = match ? match->lastKillPeople.NickName : std::string();

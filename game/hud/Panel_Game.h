@@ -54,6 +54,7 @@ public:
     static constexpr float kDoorButtonsOverMenu = 64.0f;
     static constexpr std::string_view kDoorWholeTip = "The door is not damaged";
     static constexpr std::string_view kCaughtInTheHallTip = "The Dream Hunter caught you in the hall!";
+    static constexpr std::string_view kCaughtInBedTip = "The Dream Hunter broke in and caught you in bed!";
 
     // Registers the window with its fields and every component of its template.
     static void Register(engine::ComponentRegistry& registry);

@@ -584,16 +584,16 @@ void GameMain::OnGameOver(bool success) {
         CalGhostGameResult(success);
     }
     const BaseCharactor* mine = MineManCharactor();
-    if (IsManControl() && !success && mine && mine->IsDeath() && !mine->IsAttachRoom()) {
-        StartRoutine(ShowFinishAfterTheHall());
+    if (IsManControl() && !success && mine && mine->IsDeath()) {
+        StartRoutine(ShowFinishAfterTheCatch());
         return;
     }
     ShowFinish();
 }
 
 // The match stands still a moment with the news of the catch on the match screen.
-engine::Routine GameMain::ShowFinishAfterTheHall() {
-    co_yield engine::Wait::RealSeconds(kCaughtInTheHallSeconds);
+engine::Routine GameMain::ShowFinishAfterTheCatch() {
+    co_yield engine::Wait::RealSeconds(kCaughtSeconds);
     ShowFinish();
 }
 

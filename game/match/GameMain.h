@@ -49,8 +49,8 @@ public:
     static constexpr int kFirstDeathRank = 7;
     static constexpr int kMaxWinStreakFactor = 6;
     static constexpr float kPlacementDelaySeconds = 0.1f;
-    // A player caught in the hall sees what happened for this long before the finish screen.
-    static constexpr float kCaughtInTheHallSeconds = 2.5f;
+    // A caught player sees what happened for this long before the finish screen.
+    static constexpr float kCaughtSeconds = 2.5f;
     static constexpr std::string_view kGhostTemplate = "CharactorPrefab/GhostCharactor";
     static constexpr std::string_view kMainGhostTemplate = "CharactorPrefab/MainGhostCharactor";
     static constexpr std::string_view kGhostRecoverTemplate = "LevelRes/GhostRecover";
@@ -171,7 +171,7 @@ private:
     void OnGameOver(bool success);
     // The level goes and the finish screen comes.
     void ShowFinish();
-    engine::Routine ShowFinishAfterTheHall();
+    engine::Routine ShowFinishAfterTheCatch();
     void CalManGameResult(bool success);
     void CalGhostGameResult(bool success);
     // The lobby closes and the menu comes back with a tip, instead of a lobby that waits for ever.

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -86,7 +87,7 @@ TEST_F(MatchFlowTest, TwoEndlessMatchesInARowReuseTheCharactersAndLeaveNothingBe
                              kLongestMatchSeconds));
         std::printf("match %d: %s after %.0f s of game time\n", match + 1,
                     m_gameOvers.back() ? "won" : "lost", m_engine.time().time() - started);
-        Seconds(1.0);
+        Seconds(GameMain::kCaughtSeconds + 1.0);  // a caught player sees the catch first
         EXPECT_EQ(m_gameOvers.size(), static_cast<size_t>(match + 1)) << "the end is raised once";
         EXPECT_FALSE(Main().IsRunningGame());
         EXPECT_EQ(Main().Runtime_LevelInfo(), nullptr);
@@ -112,12 +113,27 @@ TEST_F(MatchFlowTest, FreeRoomsAreMarkedInTheCorridorUntilThePlayerHoldsARoom) {
     EXPECT_EQ(MarkedAndFree(Main()).first, 0);
 }
 
-// What a ghost's catch does (the kill's news, then the end check), on the player in the hall.
-TEST_F(MatchFlowTest, APlayerCaughtInTheHallIsToldSoBeforeTheFinishScreen) {
+// Where the ghost catches the player, and what the match screen then says.
+struct CatchCase {
+    const char* name;
+    bool inBed;
+    std::string_view tip;
+};
+
+class PlayerCaughtTest : public MatchFlowTest, public ::testing::WithParamInterface<CatchCase> {};
+
+// What a ghost's catch does (the kill's news, then the end check): the match stays on screen a
+// moment with the news, wherever the player was caught.
+TEST_P(PlayerCaughtTest, ThePlayerIsToldSoBeforeTheFinishScreen) {
     FillRoster({kEndlessGhost});
-    LaunchMatch();
+    if (GetParam().inBed) {
+        ASSERT_NO_FATAL_FAILURE(StartMatch());
+    } else {
+        ASSERT_NO_FATAL_FAILURE(LaunchMatch());
+    }
     hushvale::BaseCharactor& me = *Main().MineManCharactor();
-    ASSERT_FALSE(me.IsAttachRoom());
+    ASSERT_EQ(me.IsAttachRoom(), GetParam().inBed);
+    if (hushvale::RoomController* room = me.AttachRoomCtr()) room->IsDeath = true;  // as a catch leaves it
     Main().lastKillPeople = me.CurrentMatchInfo();
     me.SetDeath();
     GameResponse::OnGameEvent.Raise(hushvale::GameEvent::GhostKillPeople);
@@ -126,12 +142,17 @@ TEST_F(MatchFlowTest, APlayerCaughtInTheHallIsToldSoBeforeTheFinishScreen) {
     auto* ui = framework::UIManager::Instance();
     const auto* hud = ui->GetWindow<hushvale::Panel_Game>();
     ASSERT_NE(hud, nullptr);
-    EXPECT_EQ(hud->TipText(), hushvale::LocalizationMgr::GetString(hushvale::Panel_Game::kCaughtInTheHallTip));
-    Seconds(GameMain::kCaughtInTheHallSeconds - 0.5);
+    EXPECT_EQ(hud->TipText(), hushvale::LocalizationMgr::GetString(GetParam().tip));
+    Seconds(GameMain::kCaughtSeconds - 0.5);
     EXPECT_FALSE(ui->IsWindowShown<hushvale::Panel_Finish>()) << "the match stays on screen a moment";
     Seconds(1.0);
     EXPECT_TRUE(ui->IsWindowShown<hushvale::Panel_Finish>());
 }
+
+INSTANTIATE_TEST_SUITE_P(Places, PlayerCaughtTest,
+                         ::testing::Values(CatchCase{"InTheHall", false, hushvale::Panel_Game::kCaughtInTheHallTip},
+                                           CatchCase{"InBed", true, hushvale::Panel_Game::kCaughtInBedTip}),
+                         [](const ::testing::TestParamInfo<CatchCase>& info) { return std::string(info.param.name); });
 
 // Five computer students play beside the player; the sixth character has no place in the
 // match and can never be caught, so it must not keep a lone player in the hall safe.
