@@ -17,7 +17,12 @@ class ObjectRegistry final {
 public:
     static ObjectId Register(Object* object);
     static void Release(ObjectId id);
-    static Object* Resolve(ObjectId id);
+    // Inline: every handle's Get() asks it.
+    static Object* Resolve(ObjectId id) {
+        if (id.IsNull() || id.index >= s_slots.size()) return nullptr;
+        const Slot& slot = s_slots[id.index];
+        return slot.generation == id.generation ? slot.object : nullptr;
+    }
     static size_t LiveCount();
     // How many objects were ever released: while it stands still, every id that
     // resolved still does.
@@ -28,8 +33,10 @@ private:
         Object* object = nullptr;
         uint32_t generation = 1;
     };
-    static std::vector<Slot>& Slots();
-    static std::vector<uint32_t>& FreeSlots();
+    // Constant-initialised, so they stand before any object registers and after every
+    // other static goes.
+    static inline std::vector<Slot> s_slots;
+    static inline std::vector<uint32_t> s_freeSlots;
     static inline uint64_t s_releaseCount = 0;
 };
 
