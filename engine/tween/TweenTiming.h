@@ -66,12 +66,17 @@ private:
     void Derive() {
         m_endless = m_loops == kEndless && m_duration > 0.0f;
         m_loopCount = m_duration <= 0.0f ? 1 : std::max(m_loops, 1);
+        m_singleRound = !m_endless && m_loopCount == 1;
         m_fullDuration = m_endless ? std::numeric_limits<double>::infinity()
                                    : static_cast<double>(m_duration) * static_cast<double>(m_loopCount);
     }
-    // floor(elapsed / duration) without the library call `std::floor` is on the baseline
-    // instruction set: truncate, then step down for a negative fraction.
+    // floor(elapsed / duration), for a time short of the full length, without the library call
+    // `std::floor` is on the baseline instruction set: truncate, then step down for a negative
+    // fraction. Most tweens play a single round, where such a time is in round 0 (a time below
+    // the duration divides to below 1): that spares the division.
     int64_t WholeLoopsIn(double elapsed) const {
+        if (m_singleRound && elapsed >= 0.0)
+            return 0;
         const double rounds = elapsed / m_duration;
         const auto truncated = static_cast<int64_t>(rounds);
         return rounds < static_cast<double>(truncated) ? truncated - 1 : truncated;
@@ -82,6 +87,7 @@ private:
     LoopType m_loopType = LoopType::Restart;
     bool m_endless = false;
     int64_t m_loopCount = 1;
+    bool m_singleRound = true;
     double m_fullDuration = 0.0;
 };
 
