@@ -675,6 +675,9 @@ void Panel_Game::OnClickDestroyItem(const SingleProp& singleProp, const PropConf
         CountBuild(-1);
         builder->DestroyPropInRoom(*place);
         GameResponse::OnBuildOrUpgradeFinished.Raise();
+        // Taking a prop down raises the same dust as putting it up.
+        PlaySound(kBuildSound);
+        PlayBuildEffect(*place);
         // The remove entry promised half of what the prop's level cost.
         if (BaseCharactor* survivor = PlayerRoom::Survivor()) {
             survivor->SetCoin(survivor->Coin() + DestroyItemUI::Refund(singleProp.priceCoin));

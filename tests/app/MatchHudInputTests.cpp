@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "BootedGame.h"
 #include "app/demos/PlayScript.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
@@ -10,6 +14,7 @@
 #include "game/hud/Panel_Game.h"
 #include "game/world/RoomController.h"
 #include "game/world/RoomPropsObj.h"
+#include "game/survivors/BaseCharactor.h"
 #include "game/world/UpLevelPlaceObj.h"
 
 namespace {
@@ -17,6 +22,8 @@ namespace {
 using hushvale::PlayScript;
 
 constexpr float kBlow = 50.0f;
+constexpr int kEnoughForABroom = 100;
+constexpr std::string_view kBuildSound = "建造";
 
 // A match played through the engine's input from the boot to a room of the player's own.
 class HudInput : public BootedGame {
@@ -86,6 +93,22 @@ TEST_F(HudInput, TheDoorButtonsRiseOverATallerTabOfTheOpenMenu) {
     engine::Button& repair = *hud->RepairButton();
     ASSERT_TRUE(driver.Click(repair.gameObject()));
     EXPECT_FALSE(repair.interactable()) << "the repair was pressed, not the menu over it";
+}
+
+// Taking a prop down is heard and seen, as building one is.
+TEST_F(HudInput, RemovingAPropIsHeardAsBuildingItIs) {
+    ASSERT_NE(place, nullptr);
+    Me().SetCoin(kEnoughForABroom);
+    OpenBuildMenu();
+    ASSERT_TRUE(driver.ClickUi("Panel_Game/BuildMenu/BuildPanel_Basic/Viewport/Content/1扫把/BuyButton"));
+    ASSERT_NE(place->TargetProp(), nullptr);
+    driver.TapWorld(place->transform().position());
+    ASSERT_TRUE(hud->IsUpgradeMenuShown());
+    const engine::NullAudioBackend& heard = *engine::AudioDevice::Of(m_engine).recorder();
+    const size_t before = heard.CountOf(engine::NullAudioBackend::Record::Kind::Start, kBuildSound);
+    ASSERT_TRUE(driver.ClickUi("Panel_Game/UpgradeMenu/Entries/Destroy/DestroyButton"));
+    EXPECT_EQ(place->TargetProp(), nullptr);
+    EXPECT_EQ(heard.CountOf(engine::NullAudioBackend::Record::Kind::Start, kBuildSound), before + 1);
 }
 
 }  // namespace
