@@ -82,14 +82,15 @@ private:
     Transform* FindChild(std::string_view name) const;
 
     GameObject& m_owner;
+    // Beside the owner's layer, as the physics reads both of every collider each step.
+    mutable bool m_worldStale = true;
+    mutable uint64_t m_worldRevision = 0;
     Vector3 m_localPosition;
     Vector3 m_localEuler;
     Vector3 m_localScale = Vector3::One();
     Transform* m_parent = nullptr;
     std::vector<Transform*> m_children;
     mutable Matrix4x4 m_localToWorld;
-    mutable bool m_worldStale = true;
-    mutable uint64_t m_worldRevision = 0;
 };
 
 }  // namespace engine

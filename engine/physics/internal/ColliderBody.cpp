@@ -79,8 +79,8 @@ ColliderBody::ColliderBody(b2World& world, Collider2D& collider, uint64_t serial
       m_transform(collider.transform()),
       m_serial(serial),
       m_rigidbody(rigidbody),
-      m_pose(Pose2D::Of(m_transform)),
-      m_filteredLayer(collider.layer()) {
+      m_filteredLayer(collider.layer()),
+      m_pose(Pose2D::Of(m_transform)) {
     if (m_rigidbody) {
         m_body = &m_rigidbody->body();
     } else {

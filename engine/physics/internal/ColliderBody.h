@@ -64,18 +64,19 @@ private:
     // After a change: wakes what the collider may have touched before it and may touch now.
     void Wake(const Bounds2D& before);
 
+    // What every step reads comes first, to share a cache line.
     b2World& m_world;
     Collider2D& m_collider;
-    const Transform& m_transform;  // the collider's, read every step
+    const Transform& m_transform;  // the collider's
     const uint64_t m_serial;
     RigidbodyBody* const m_rigidbody;  // null: m_body is our own
+    uint64_t m_syncedRevision = 0;     // the transform's world revision at the last sync
+    int m_filteredLayer = 0;           // the layer its contacts were last filtered with
+    bool m_mayBeAwake = true;          // Box2D makes bodies awake
     b2Body* m_body = nullptr;
     b2Fixture* m_fixture = nullptr;
-    Pose2D m_pose;            // the object's world pose at the last sync
-    ColliderShape m_shape;    // in the body's frame, at the last sync
-    int m_filteredLayer = 0;  // the layer its contacts were last filtered with
-    uint64_t m_syncedRevision = 0;  // the transform's world revision at the last sync
-    bool m_mayBeAwake = true;       // Box2D makes bodies awake
+    Pose2D m_pose;          // the object's world pose at the last sync
+    ColliderShape m_shape;  // in the body's frame, at the last sync
 };
 
 }  // namespace engine
