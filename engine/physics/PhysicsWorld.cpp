@@ -61,7 +61,8 @@ void PhysicsWorld::Step() {
     const float solvedTime = m_rigidbodies.empty() ? 0.0f : dt;
     m_world->Step(solvedTime, kVelocityIterations, kPositionIterations);
     for (const auto& rigidbody : m_rigidbodies) rigidbody->AfterStep();
-    for (const auto& collider : m_colliders) collider->Rest();
+    for (ColliderBody* collider : m_restless) collider->Rest();
+    m_restless.clear();
 }
 
 void PhysicsWorld::SyncTransforms() {
@@ -124,8 +125,8 @@ std::vector<Collider2D*> PhysicsWorld::OverlapPointAll(Vector2 point, QueryFilte
 }
 
 void PhysicsWorld::AddCollider(Collider2D& collider) {
-    auto body =
-        std::make_unique<ColliderBody>(*m_world, collider, ++m_nextSerial, FindAttachedRigidbody(collider));
+    auto body = std::make_unique<ColliderBody>(*m_world, m_restless, collider, ++m_nextSerial,
+                                               FindAttachedRigidbody(collider));
     collider.m_body = body.get();
     m_colliders.push_back(std::move(body));
 }

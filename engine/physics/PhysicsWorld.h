@@ -102,6 +102,7 @@ private:
     std::unique_ptr<TriggerDispatcher> m_dispatcher;
     // In joining order. Rigidbodies first: their bodies carry colliders' fixtures.
     std::vector<std::unique_ptr<RigidbodyBody>> m_rigidbodies;
+    std::vector<ColliderBody*> m_restless;  // before the colliders, which leave it as they go
     std::vector<std::unique_ptr<ColliderBody>> m_colliders;
     Connection m_stepHook;
     Connection m_dispatchHook;

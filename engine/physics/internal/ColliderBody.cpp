@@ -73,8 +73,10 @@ Bounds2D BoundsOfPolygon(const b2PolygonShape& polygon, const b2Transform& trans
 
 }  // namespace
 
-ColliderBody::ColliderBody(b2World& world, Collider2D& collider, uint64_t serial, RigidbodyBody* rigidbody)
+ColliderBody::ColliderBody(b2World& world, Restless& restless, Collider2D& collider, uint64_t serial,
+                           RigidbodyBody* rigidbody)
     : m_world(world),
+      m_restless(restless),
       m_collider(collider),
       m_transform(collider.transform()),
       m_serial(serial),
@@ -88,10 +90,13 @@ ColliderBody::ColliderBody(b2World& world, Collider2D& collider, uint64_t serial
     }
     m_shape = PlacedShape();
     CreateFixture();
+    NoteWoken();  // Box2D makes bodies awake
     Wake(Bounds());
 }
 
 ColliderBody::~ColliderBody() {
+    if (m_mayBeAwake)
+        std::erase(m_restless, this);
     if (m_rigidbody) {
         m_body->DestroyFixture(m_fixture);
     } else {
@@ -164,9 +169,14 @@ void ColliderBody::Follow() {
     }
 }
 
-void ColliderBody::Rest() {
-    if (!m_mayBeAwake)
+void ColliderBody::NoteWoken() {
+    if (m_mayBeAwake)
         return;
+    m_mayBeAwake = true;
+    m_restless.push_back(this);
+}
+
+void ColliderBody::Rest() {
     m_mayBeAwake = false;
     if (!m_rigidbody && isTrigger() && m_body->IsAwake())
         m_body->SetAwake(false);
@@ -206,7 +216,7 @@ void ColliderBody::Wake(const Bounds2D& before) {
         BodyWaker::WakeBodiesOverlapping(m_world, Bounds2D::Union(before, Bounds()));
     } else {
         m_body->SetAwake(true);
-        m_mayBeAwake = true;
+        NoteWoken();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Vector2.h"
 #include "engine/physics/Bounds2D.h"
@@ -21,8 +22,12 @@ class Transform;
 // of its rigidbody or on a body of its own.
 class ColliderBody final {
 public:
+    // The colliders whose bodies may be awake, which Rest looks at after a step.
+    using Restless = std::vector<ColliderBody*>;
+
     // `rigidbody` may be null: the collider then gets a body of its own.
-    ColliderBody(b2World& world, Collider2D& collider, uint64_t serial, RigidbodyBody* rigidbody);
+    ColliderBody(b2World& world, Restless& restless, Collider2D& collider, uint64_t serial,
+                 RigidbodyBody* rigidbody);
     ~ColliderBody();
     ColliderBody(const ColliderBody&) = delete;
     ColliderBody& operator=(const ColliderBody&) = delete;
@@ -44,11 +49,11 @@ public:
     // Sync at a step: a transform that neither it nor a parent changed since is not read.
     void Follow();
     // A trigger area of its own sleeps after each step: Box2D then leaves its contacts as
-    // they are until it is moved or something changes beside it, which wakes it.
+    // they are until it is moved or something changes beside it, which wakes it. Only for
+    // the restless; it leaves them.
     void Rest();
-    // Its body was woken from outside (a static collider changed beside it): Rest looks at
-    // only the bodies that may be awake.
-    void NoteWoken() { m_mayBeAwake = true; }
+    // Its body may have been woken (made, moved, or a static collider changed beside it).
+    void NoteWoken();
     // Has Box2D ask the contact rules again about this collider's pairs.
     void Refilter();
     Bounds2D Bounds() const;
@@ -66,13 +71,14 @@ private:
 
     // What every step reads comes first, to share a cache line.
     b2World& m_world;
+    Restless& m_restless;
     Collider2D& m_collider;
     const Transform& m_transform;  // the collider's
     const uint64_t m_serial;
     RigidbodyBody* const m_rigidbody;  // null: m_body is our own
     uint64_t m_syncedRevision = 0;     // the transform's world revision at the last sync
     int m_filteredLayer = 0;           // the layer its contacts were last filtered with
-    bool m_mayBeAwake = true;          // Box2D makes bodies awake
+    bool m_mayBeAwake = false;         // it is among the restless
     b2Body* m_body = nullptr;
     b2Fixture* m_fixture = nullptr;
     Pose2D m_pose;          // the object's world pose at the last sync
