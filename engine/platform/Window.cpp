@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,18 @@ namespace {
 
 // X11's message box does not wrap: a long line runs off the screen.
 constexpr size_t kMessageBoxColumns = 60;
+
+// A size asked for (a saved one: the screen may have changed since) scaled down, keeping its
+// shape, to what the display the window is on can show.
+WindowControl::Size FittedToDisplay(SDL_Window* window, WindowControl::Size size) {
+    SDL_Rect usable{};
+    if (size.width <= 0 || size.height <= 0 ||
+        SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &usable) != 0 || usable.w <= 0 || usable.h <= 0)
+        return size;
+    const double scale = std::min({1.0, static_cast<double>(usable.w) / size.width,
+                                   static_cast<double>(usable.h) / size.height});
+    return {std::max(1, static_cast<int>(size.width * scale)), std::max(1, static_cast<int>(size.height * scale))};
+}
 
 bool StartsCodePoint(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
 
@@ -166,7 +179,8 @@ struct Window::Impl {
     void SetWindowedSize(WindowControl::Size size) {
         if (IsFullscreen())
             SDL_SetWindowFullscreen(window, 0);
-        SDL_SetWindowSize(window, size.width, size.height);
+        const WindowControl::Size fitted = FittedToDisplay(window, size);
+        SDL_SetWindowSize(window, fitted.width, fitted.height);
         RefreshLayout();
         if (!control)
             return;

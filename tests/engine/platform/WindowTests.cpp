@@ -134,16 +134,32 @@ TEST_F(DummyWindowTest, TheGamesControlResizesTheWindowAndHearsF11AndTheNewSize)
     const Connection heard = control.OnChanged().Subscribe([&changes] { ++changes; });
     m_window.Attach(control);
     EXPECT_EQ(control.windowedSize(), (WindowControl::Size{540, 960}));
-    control.SetWindowedSize({1000, 960});  // a wide window: the canvas keeps its ratio, letterboxed
-    EXPECT_EQ(control.windowedSize(), (WindowControl::Size{1000, 960}));
-    EXPECT_EQ(m_window.renderer().canvasRect(), (RectInt{230, 0, 540, 960}));
-    EXPECT_EQ(Screen::width(), 540);
+    control.SetWindowedSize({1000, 480});  // a wide window: the canvas keeps its ratio, letterboxed
+    EXPECT_EQ(control.windowedSize(), (WindowControl::Size{1000, 480}));
+    EXPECT_EQ(m_window.renderer().canvasRect(), (RectInt{365, 0, 270, 480}));
+    EXPECT_EQ(Screen::width(), 270);
     PushKey(SDLK_F11);
     m_window.PumpEvents();
     EXPECT_TRUE(control.fullscreen()) << "F11 is reported to the game";
     control.SetFullscreen(false);
     EXPECT_FALSE(m_window.isFullscreen());
     EXPECT_EQ(changes, 3);
+}
+
+// A saved size from a larger screen: the window comes back as large as this display shows, in
+// the same shape, not running off it.
+TEST_F(DummyWindowTest, ARequestedSizeLargerThanTheDisplayIsScaledDownToFitIt) {
+    SDL_Rect usable{};
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
+    WindowControl control;
+    m_window.Attach(control);
+    control.SetWindowedSize({usable.w * 2, usable.h * 3});
+    const WindowControl::Size size = control.windowedSize();
+    EXPECT_LE(size.width, usable.w);
+    EXPECT_EQ(size.height, usable.h);
+    EXPECT_NEAR(static_cast<double>(size.width) / size.height, 2.0 * usable.w / (3.0 * usable.h), 0.01);
+    control.SetWindowedSize({usable.w / 2, usable.h / 2});
+    EXPECT_EQ(control.windowedSize(), (WindowControl::Size{usable.w / 2, usable.h / 2})) << "a size that fits is kept";
 }
 
 TEST_F(DummyWindowTest, LifecycleEventsReachTheGameAndQuitEndsThePump) {
