@@ -4,15 +4,19 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/resources/JsonText.h"
+#include "engine/resources/TemplateMemo.h"
 #include "engine/resources/TemplateReader.h"
 
 namespace engine {
 namespace {
 
 std::unique_ptr<Asset> Decode(AssetSource& source) {
+    if (std::unique_ptr<Template> copy = TemplateMemo::Copy(source.file, source.registry, source.path)) return copy;
     std::unique_ptr<nlohmann::json> document = JsonText::ParseLogged(source.path, source.bytes);
     if (!document) return nullptr;
-    return TemplateReader::ReadLogged(source.path, *document, source.registry);
+    std::unique_ptr<Template> decoded = TemplateReader::ReadLogged(source.path, *document, source.registry);
+    if (decoded) TemplateMemo::Remember(source.file, source.registry, *decoded);
+    return decoded;
 }
 
 }  // namespace

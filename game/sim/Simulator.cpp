@@ -1,5 +1,7 @@
 #include "game/sim/Simulator.h"
 
+#include "engine/resources/TemplateMemo.h"
+
 #include <chrono>
 #include <fstream>
 #include <limits>
@@ -62,6 +64,8 @@ private:
 
 bool Simulator::Run(std::ostream& out, std::string& error) const {
     const auto wallStart = std::chrono::steady_clock::now();
+    // Every match boots an engine of its own over the same templates: each is parsed once.
+    engine::TemplateMemo::SwitchOn();
     if (!m_settings.eventsFile.empty() && !std::ofstream(m_settings.eventsFile, std::ios::trunc)) {
         error = "cannot write the events file " + m_settings.eventsFile;
         return false;

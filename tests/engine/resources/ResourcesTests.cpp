@@ -13,6 +13,7 @@
 #include "engine/resources/JsonAsset.h"
 #include "engine/resources/PicturePrefetch.h"
 #include "engine/resources/Template.h"
+#include "engine/resources/TemplateMemo.h"
 #include "engine/resources/TextAsset.h"
 #include "engine/resources/Texture.h"
 
@@ -227,6 +228,36 @@ TEST_F(ResourcesTest, PrefetchedAssetsAreHandedToTheLoadsOnce) {
     AssetPrefetch::Start(resources().root(), wanted, resources().registry());
     AssetPrefetch::DropAll();
     EXPECT_FALSE(AssetPrefetch::Take(Template::Kind(), door, resources().registry()).has_value());
+}
+
+// With the memo on (the simulator boots an engine per match), a template is parsed once per
+// process; every engine gets a copy of its own, so unloading in one leaves the others whole.
+TEST_F(ResourcesTest, ARememberedTemplateIsCopiedForTheNextEngineNotShared) {
+    struct MemoOn {
+        MemoOn() { TemplateMemo::SwitchOn(); }
+        ~MemoOn() { TemplateMemo::Reset(); }
+    } memo;
+    Write("Props/door.json", R"({"formatVersion": 1, "root": {"name": "Door", "children": [{"name": "Hinge"}]}})");
+    const auto first = resources().Load<Template>("Props/door");
+    ASSERT_NE(first, nullptr);
+    Write("Props/door.json", R"({"formatVersion": 1, "root": {"name": "Edited"}})");
+
+    Engine another;
+    ResourcesDef def;
+    def.root.folder = RootFolder().string();
+    def.registry = &m_registry;
+    Resources& again = another.AddService<Resources>(another, def);
+    const auto second = again.Load<Template>("Props/door");
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(second->root().name, "Door") << "parsed once: an edit while the process runs is not read";
+    EXPECT_EQ(second->nodes().size(), first->nodes().size());
+    EXPECT_TRUE(again.Unload<Template>("Props/door"));
+    EXPECT_TRUE(second->IsDestroyed());
+    EXPECT_FALSE(first->IsDestroyed());
+
+    TemplateMemo::Reset();
+    EXPECT_EQ(again.Load<Template>("Props/door")->root().name, "Edited") << "off, each load reads the file";
 }
 
 TEST_F(ResourcesTest, LoadsAnyAssetByWhatTheFileIs) {
