@@ -55,7 +55,6 @@ Decoded Decode(Job& job) {
 }
 
 void Work(const std::shared_ptr<std::vector<Job>>& jobs, const std::shared_ptr<std::atomic<size_t>>& next) {
-    struct E { ~E() { } } e;
     for (size_t index = (*next)++; index < jobs->size(); index = (*next)++) {
         Job& job = (*jobs)[index];
         job.result.set_value(Decode(job));

@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include "game/match/BootPrefetch.h"
 
 #include <vector>
