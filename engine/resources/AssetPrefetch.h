@@ -16,8 +16,8 @@ struct AssetKind;
 
 // Assets read and decoded ahead on worker threads, for the Resources that loads them later:
 // the decoding then overlaps what the process does meanwhile (opening the window). Process-wide;
-// each asset is handed out once. The workers read the component registry, so start a prefetch
-// only once every component type its templates name is registered.
+// each asset is handed out once. Template decoders read the component registry, so start a
+// prefetch of templates only once every component type they name is registered.
 class AssetPrefetch final {
 public:
     struct Wanted {

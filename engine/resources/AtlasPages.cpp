@@ -7,7 +7,6 @@
 #include "engine/core/FileBytes.h"
 
 #include "engine/render/PngFile.h"
-#include "engine/resources/PicturePrefetch.h"
 #include "engine/resources/ResourcePath.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Texture.h"
@@ -23,19 +22,26 @@ std::string FolderOf(std::string_view indexPath) {
 
 }  // namespace
 
-std::vector<std::filesystem::path> AtlasPageFiles(const ResourceRoot& root, std::string_view indexPath) {
+std::vector<std::string> AtlasPagePaths(const ResourceRoot& root, std::string_view indexPath) {
     static constexpr std::string_view kIndexExtensions[] = {".json"};
     const auto index = root.Find(indexPath, kIndexExtensions);
     const std::optional<std::string> text = index ? ReadFileBytes(index->file) : std::nullopt;
     const nlohmann::json parsed = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
     if (!parsed.is_object() || !parsed.contains("pages") || !parsed["pages"].is_array())
         return {};
-    std::vector<std::filesystem::path> files;
+    std::vector<std::string> paths;
     const std::string folder = FolderOf(indexPath);
     for (const nlohmann::json& page : parsed["pages"]) {
         if (!page.is_string())
             return {};
-        const std::string path = folder + std::string(ResourcePath::WithoutExtension(page.get<std::string>()));
+        paths.push_back(folder + std::string(ResourcePath::WithoutExtension(page.get<std::string>())));
+    }
+    return paths;
+}
+
+std::vector<std::filesystem::path> AtlasPageFiles(const ResourceRoot& root, std::string_view indexPath) {
+    std::vector<std::filesystem::path> files;
+    for (const std::string& path : AtlasPagePaths(root, indexPath)) {
         if (const auto found = root.Find(path, Texture::Kind().extensions))
             files.push_back(found->file);
     }
@@ -50,8 +56,6 @@ AtlasPageLoader AtlasPagesBeside(Resources& resources, std::string_view indexPat
         const auto found = resources.root().Find(path, Texture::Kind().extensions);
         if (sizesOnly)
             return found ? ReadPngSize(found->file) : std::nullopt;
-        if (std::optional<PixelImage> prefetched = found ? PicturePrefetch::Take(found->file) : std::nullopt)
-            return prefetched;
         std::unique_ptr<Texture> page = resources.LoadUncached<Texture>(path);
         return page ? std::optional<PixelImage>(page->TakePixels()) : std::nullopt;
     };

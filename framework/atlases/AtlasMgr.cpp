@@ -1,13 +1,17 @@
 #include "framework/atlases/AtlasMgr.h"
 
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/resources/AtlasPages.h"
-#include "engine/resources/PicturePrefetch.h"
+#include "engine/resources/AssetPrefetch.h"
+#include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/ResourceRoot.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
+#include "engine/resources/Texture.h"
 
 namespace framework {
 AtlasMgr::AtlasMgr() = default;
@@ -38,8 +42,12 @@ engine::Routine AtlasMgr::LoadAtlas(std::string_view path, std::unique_ptr<engin
 }
 
 void AtlasMgr::PrefetchPages(const engine::ResourceRoot& root) {
-    for (const std::string_view atlas : {kUiAtlasPath, kPropAtlasPath})
-        engine::PicturePrefetch::Start(engine::AtlasPageFiles(root, atlas));
+    std::vector<engine::AssetPrefetch::Wanted> pages;
+    for (const std::string_view atlas : {kUiAtlasPath, kPropAtlasPath}) {
+        for (std::string& page : engine::AtlasPagePaths(root, atlas)) pages.push_back({&engine::Texture::Kind(), std::move(page)});
+    }
+    // A picture's decoder reads no component types, so the pages need not wait for them.
+    engine::AssetPrefetch::Start(root, pages, engine::ComponentRegistry::Shared());
 }
 
 engine::Routine AtlasMgr::Load() {

@@ -5,7 +5,6 @@
 #include "engine/resources/AssetPrefetch.h"
 #include "engine/resources/AudioClip.h"
 #include "engine/resources/ComponentRegistry.h"
-#include "engine/resources/PicturePrefetch.h"
 #include "engine/resources/Template.h"
 #include "framework/atlases/AtlasMgr.h"
 #include "framework/audio/QirMusicDefine.h"
@@ -49,7 +48,6 @@ void BootPrefetch::StartAssets(const engine::ResourceRoot& root) {
 }
 
 void BootPrefetch::Drop() {
-    engine::PicturePrefetch::DropAll();
     engine::AssetPrefetch::DropAll();
 }
 

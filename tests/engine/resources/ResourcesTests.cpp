@@ -11,7 +11,6 @@
 #include "engine/resources/AtlasPages.h"
 #include "engine/resources/AudioClip.h"
 #include "engine/resources/JsonAsset.h"
-#include "engine/resources/PicturePrefetch.h"
 #include "engine/resources/Template.h"
 #include "engine/resources/TemplateMemo.h"
 #include "engine/resources/TextAsset.h"
@@ -183,23 +182,25 @@ TEST_F(ResourcesTest, PrefetchedPagesAreTakenOnceAndBrokenOnesLoadTheUsualWay) {
     Write("Atlas/Ahead_1.png", TinyPng().substr(0, 20));
     const std::vector<std::filesystem::path> files = AtlasPageFiles(resources().root(), "Atlas/Ahead");
     ASSERT_EQ(files.size(), 2u);
-    PicturePrefetch::Start(files);
+    std::vector<AssetPrefetch::Wanted> wanted;
+    for (const std::string& path : AtlasPagePaths(resources().root(), "Atlas/Ahead")) wanted.push_back({&Texture::Kind(), path});
+    m_log.Clear();
+    AssetPrefetch::Start(resources().root(), wanted, resources().registry());
     const NullRenderer drawing({.keepPixels = true});
     const AtlasPageLoader pages = AtlasPagesBeside(resources(), "Atlas/Ahead", drawing);
 
+    std::optional<std::unique_ptr<Asset>> ahead = AssetPrefetch::Take(Texture::Kind(), files[0], resources().registry());
+    ASSERT_TRUE(ahead.has_value() && *ahead);
     const std::optional<PixelImage> usual = resources().LoadUncached<Texture>("Atlas/Ahead_0")->TakePixels();
-    const std::optional<PixelImage> ahead = PicturePrefetch::Take(files[0]);
-    ASSERT_TRUE(ahead.has_value());
-    EXPECT_EQ(ahead->rgba, usual->rgba);
-    EXPECT_FALSE(PicturePrefetch::Take(files[0]).has_value());
+    EXPECT_EQ(static_cast<Texture&>(**ahead).pixels().rgba, usual->rgba);
+    EXPECT_FALSE(AssetPrefetch::Take(Texture::Kind(), files[0], resources().registry()).has_value());
 
-    m_log.Clear();
     EXPECT_FALSE(pages("Ahead_1.png").has_value());
     EXPECT_TRUE(m_log.Contains(LogSeverity::Error, "Ahead_1"));
 
-    PicturePrefetch::Start(files);
-    PicturePrefetch::DropAll();
-    EXPECT_FALSE(PicturePrefetch::Take(files[0]).has_value());
+    AssetPrefetch::Start(resources().root(), wanted, resources().registry());
+    AssetPrefetch::DropAll();
+    EXPECT_FALSE(AssetPrefetch::Take(Texture::Kind(), files[0], resources().registry()).has_value());
 }
 
 // Assets decoded ahead are what the loads hand out, once, and only to a Resources reading the
