@@ -14,6 +14,7 @@
 #endif
 
 #include "engine/core/Log.h"
+#include "engine/platform/UrlEscape.h"
 
 namespace engine {
 namespace {
@@ -93,18 +94,7 @@ bool UrlOpener::OpenFile(const std::filesystem::path& file) {
 }
 
 std::string UrlOpener::FileUrl(const std::filesystem::path& absoluteFile) {
-    constexpr std::string_view kHex = "0123456789ABCDEF";
-    std::string url = "file://";
-    for (const unsigned char c : absoluteFile.generic_string()) {
-        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
-            url += static_cast<char>(c);
-        } else {
-            url += '%';
-            url += kHex[c >> 4];
-            url += kHex[c & 0x0F];
-        }
-    }
-    return url;
+    return "file://" + UrlEscaped(absoluteFile.generic_string(), "/");
 }
 
 bool UrlOpener::Hand(std::string_view url) {

@@ -1,7 +1,6 @@
 #include "game/popups/OrvelHelper.h"
 
-#include <cctype>
-
+#include "engine/platform/UrlEscape.h"
 #include "game/BuildSettings.h"
 #include "game/popups/GameLinks.h"
 
@@ -10,27 +9,12 @@ namespace {
 
 constexpr std::string_view kGameName = "Hushvale ";
 
-bool IsUnreserved(unsigned char c) {
-    return std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~';
-}
-
 }  // namespace
 
 const std::string_view OrvelHelper::emailaddres = BuildSettings::kSupportEmail;
 
 std::string OrvelHelper::MyEscapeURL(std::string_view text) {
-    constexpr std::string_view kHex = "0123456789ABCDEF";
-    std::string escaped;
-    for (const unsigned char c : text) {
-        if (IsUnreserved(c)) {
-            escaped += static_cast<char>(c);
-        } else {
-            escaped += '%';
-            escaped += kHex[c >> 4];
-            escaped += kHex[c & 0x0F];
-        }
-    }
-    return escaped;
+    return engine::UrlEscaped(text);
 }
 
 std::string OrvelHelper::EmailUrl() {
