@@ -31,6 +31,21 @@ bool IsControl(char32_t point) {
     return point < U' ';
 }
 
+// Pieces set side by side on one baseline: the line is as tall as the highest ascent and the
+// deepest descent among them.
+struct LineExtent {
+    int width = 0;
+    int ascent = 0;
+    int descent = 0;
+
+    void Add(int pieceWidth, int pieceHeight, int pieceAscent) {
+        width += pieceWidth;
+        ascent = std::max(ascent, pieceAscent);
+        descent = std::max(descent, pieceHeight - pieceAscent);
+    }
+    int height() const { return ascent + descent; }
+};
+
 }  // namespace
 
 std::vector<std::string> DefaultFontDirectories() {
@@ -68,7 +83,11 @@ TextRun SdlTextRasterizer::Rasterize(std::string_view utf8, const TextStyle& sty
         Log::Warning(std::string("text: cannot draw a text: ") + TTF_GetError());
         return {};
     }
-    const PixelImage image = ToPixelImage(surface.get());
+    return StoredRun(key, *surface);
+}
+
+TextRun SdlTextRasterizer::StoredRun(const std::string& key, SDL_Surface& surface) {
+    const PixelImage image = ToPixelImage(&surface);
     const TextRun run{m_renderer.CreateTexture(image), image.width, image.height};
     if (run.texture.IsNull())
         return {};
@@ -131,21 +150,19 @@ TextRun SdlTextRasterizer::RasterizeMixed(std::string_view utf8, const TextStyle
         return *cached;
     using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
     std::vector<std::pair<SurfacePtr, int>> drawn;  // each piece and its font's ascent
-    int width = 0, ascent = 0, descent = 0;
+    LineExtent extent;
     for (const Piece& piece : SplitByFace(utf8, style, fallbacks)) {
         TTF_Font* font = m_fonts->Get(piece.face, style.bold, style.italic, ClampedSize(style));
         SurfacePtr surface(font ? TTF_RenderUTF8_Blended(font, piece.text.c_str(), kWhite) : nullptr,
                            &SDL_FreeSurface);
         if (!surface) continue;
         const int pieceAscent = TTF_FontAscent(font);
-        width += surface->w;
-        ascent = std::max(ascent, pieceAscent);
-        descent = std::max(descent, surface->h - pieceAscent);
+        extent.Add(surface->w, surface->h, pieceAscent);
         drawn.emplace_back(std::move(surface), pieceAscent);
     }
-    if (drawn.empty() || width <= 0)
+    if (drawn.empty() || extent.width <= 0)
         return {};
-    SurfacePtr line(SDL_CreateRGBSurfaceWithFormat(0, width, ascent + descent, 32, SDL_PIXELFORMAT_RGBA32),
+    SurfacePtr line(SDL_CreateRGBSurfaceWithFormat(0, extent.width, extent.height(), 32, SDL_PIXELFORMAT_RGBA32),
                     &SDL_FreeSurface);
     if (!line)
         return {};
@@ -153,31 +170,23 @@ TextRun SdlTextRasterizer::RasterizeMixed(std::string_view utf8, const TextStyle
     for (auto& [surface, pieceAscent] : drawn) {
         // Copied, not blended: the pieces lie side by side on a clear line.
         SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_NONE);
-        SDL_Rect at{x, ascent - pieceAscent, surface->w, surface->h};
+        SDL_Rect at{x, extent.ascent - pieceAscent, surface->w, surface->h};
         SDL_BlitSurface(surface.get(), nullptr, line.get(), &at);
         x += surface->w;
     }
-    const PixelImage image = ToPixelImage(line.get());
-    const TextRun run{m_renderer.CreateTexture(image), image.width, image.height};
-    if (run.texture.IsNull())
-        return {};
-    m_cache.Insert(key, run);
-    return run;
+    return StoredRun(key, *line);
 }
 
 Vector2 SdlTextRasterizer::MeasureMixed(std::string_view utf8, const TextStyle& style,
                                         std::span<const FontFace> fallbacks) {
-    int width = 0, ascent = 0, descent = 0;
+    LineExtent extent;
     for (const Piece& piece : SplitByFace(utf8, style, fallbacks)) {
         TTF_Font* font = m_fonts->Get(piece.face, style.bold, style.italic, ClampedSize(style));
         int pieceWidth = 0, pieceHeight = 0;
         if (!font || TTF_SizeUTF8(font, piece.text.c_str(), &pieceWidth, &pieceHeight) != 0) continue;
-        const int pieceAscent = TTF_FontAscent(font);
-        width += pieceWidth;
-        ascent = std::max(ascent, pieceAscent);
-        descent = std::max(descent, pieceHeight - pieceAscent);
+        extent.Add(pieceWidth, pieceHeight, TTF_FontAscent(font));
     }
-    return {static_cast<float>(width), static_cast<float>(ascent + descent)};
+    return {static_cast<float>(extent.width), static_cast<float>(extent.height())};
 }
 
 std::string SdlTextRasterizer::FontFile(FontFace face) const {

@@ -9,6 +9,8 @@
 #include "engine/render/TextCache.h"
 #include "engine/render/TextRasterizer.h"
 
+struct SDL_Surface;
+
 namespace engine {
 
 class FontLibrary;
@@ -59,6 +61,8 @@ private:
     };
     std::vector<Piece> SplitByFace(std::string_view utf8, const TextStyle& style,
                                    std::span<const FontFace> fallbacks);
+    // The drawn line made a texture and kept in the cache under `key`.
+    TextRun StoredRun(const std::string& key, SDL_Surface& surface);
 
     Renderer& m_renderer;
     std::unique_ptr<FontLibrary> m_fonts;
