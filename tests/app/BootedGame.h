@@ -2,12 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/GameApp.h"
-#include "app/demos/PlayDriver.h"
 #include "app/demos/PlayScript.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/render/NullRenderer.h"
+#include "support/BootedSession.h"
 
 namespace hushvale {
 class BaseCharactor;
@@ -16,18 +12,12 @@ class GameData;
 
 // The game from its boot as a person plays it, through the same input a window feeds, over a
 // save in memory.
-class BootedGame : public ::testing::Test {
+class BootedGame : public ::testing::Test, protected hushvale::test::BootedSession {
 protected:
     BootedGame();
-    ~BootedGame() override;
 
     hushvale::GameData& Save();
     hushvale::BaseCharactor& Me();
 
-    engine::CapturingLogSink m_log;
-    engine::NullRenderer m_renderer;
-    engine::Engine m_engine;
-    hushvale::GameApp::UiLink m_link;
-    hushvale::PlayDriver driver{m_engine};
     hushvale::PlayScript script{driver};
 };

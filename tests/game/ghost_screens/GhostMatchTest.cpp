@@ -4,18 +4,14 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/prefs/PreferenceStore.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "framework/windows/UIManager.h"
 #include "game/data/GameData.h"
 #include "game/data/GameSaveController.h"
-#include "game/data/LocalizationMgr.h"
 #include "game/ghost_screens/Panel_GhostProp.h"
 #include "game/ghost_screens/Panel_GhostSkill.h"
 #include "game/ghosts/MainGhostController.h"
-#include "game/match/GameLoad.h"
 #include "game/match/GameMain.h"
 #include "game/match/GameResponse.h"
 #include "game/services/AdMgr.h"
@@ -30,11 +26,6 @@ constexpr double kAdSeconds = hushvale::Panel_SimulatedAd::kCountdownSeconds + 1
 }  // namespace
 
 GhostMatchTest::GhostMatchTest() {
-    hushvale::LocalizationMgr::Reset();
-    hushvale::GameSaveController::SetStoreFactory([] { return engine::PreferenceStore::InMemory(); });
-    m_engine.AddService<engine::RenderSystem>(m_engine, m_renderer);
-    m_link = hushvale::GameApp::LinkUi(m_engine, nullptr);
-    m_engine.scene().CreateGameObject("GameLoad").AddComponent<hushvale::GameLoad>();
     EXPECT_TRUE(script.Classic().WaitForBoot());
     EXPECT_TRUE(script.GrantGhostMode());
     EXPECT_TRUE(script.ChooseTheGhostSide());
@@ -45,8 +36,6 @@ GhostMatchTest::GhostMatchTest() {
 }
 
 GhostMatchTest::~GhostMatchTest() {
-    hushvale::GameResponse::ClearAll();
-    hushvale::LocalizationMgr::Reset();
     hushvale::AdMgr::SetAdsAvailable(true);
 }
 

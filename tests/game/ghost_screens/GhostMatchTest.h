@@ -4,12 +4,8 @@
 
 #include <string>
 
-#include "app/GameApp.h"
 #include "app/demos/GhostPlayScript.h"
-#include "app/demos/PlayDriver.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/render/NullRenderer.h"
+#include "support/BootedSession.h"
 
 namespace engine {
 class Button;
@@ -28,7 +24,7 @@ namespace ghost_screens_test {
 
 // A booted game with ghost mode open and unlocked, played from the menu into a ghost-mode
 // match whose ghost has come out; every press goes through the engine's input.
-class GhostMatchTest : public ::testing::Test {
+class GhostMatchTest : public ::testing::Test, protected hushvale::test::BootedSession {
 protected:
     GhostMatchTest();
     ~GhostMatchTest() override;
@@ -46,11 +42,6 @@ protected:
     void WatchAdToTheEnd();
     void CloseAdEarly();
 
-    engine::CapturingLogSink m_log;
-    engine::NullRenderer m_renderer;
-    engine::Engine m_engine;
-    hushvale::GameApp::UiLink m_link;
-    hushvale::PlayDriver driver{m_engine};
     hushvale::GhostPlayScript script{driver};
 };
 

@@ -13,12 +13,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/platform/WindowControl.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "engine/render/NullRenderer.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/windows/UIManager.h"
@@ -27,10 +24,10 @@
 #include "game/data/LocalizationText.h"
 #include "game/match/BootWindows.h"
 #include "game/match/GameLoad.h"
-#include "game/match/GameResponse.h"
 #include "game/menus/Panel_Main.h"
 #include "game/popups/Panel_Setting.h"
 #include "game/popups/PlayerSettings.h"
+#include "support/BootedSession.h"
 #include "support/TempDirectory.h"
 
 namespace menus_test {
@@ -48,16 +45,10 @@ constexpr float kTolerance = 1e-4f;
 // pressed through the engine's input: a second run over the same file is the game restarted.
 class BootedRun {
 public:
-    explicit BootedRun(const std::filesystem::path& store) {
-        hushvale::GameSaveController::SetStoreFactory([store] { return engine::PreferenceStore(store); });
-        m_engine.AddService<engine::RenderSystem>(m_engine, m_renderer);
-        m_ui = hushvale::GameApp::LinkUi(m_engine, nullptr);
-        auto* boot = m_engine.scene().CreateGameObject("GameLoad").AddComponent<hushvale::GameLoad>();
+    explicit BootedRun(const std::filesystem::path& store)
+        : m_game([store] { return engine::PreferenceStore(store); }) {
+        hushvale::GameLoad* boot = m_game.m_boot;
         EXPECT_TRUE(m_driver.RunUntil([boot] { return boot->IsFinished(); }, kBootSeconds));
-    }
-    ~BootedRun() {
-        hushvale::GameResponse::ClearAll();
-        LocalizationMgr::Reset();
     }
     BootedRun(const BootedRun&) = delete;
     BootedRun& operator=(const BootedRun&) = delete;
@@ -100,11 +91,9 @@ public:
     }
 
 private:
-    engine::CapturingLogSink m_log;
-    engine::NullRenderer m_renderer;
-    engine::Engine m_engine;
-    hushvale::GameApp::UiLink m_ui;
-    hushvale::PlayDriver m_driver{m_engine};
+    hushvale::test::BootedSession m_game;
+    engine::Engine& m_engine = m_game.m_engine;
+    hushvale::PlayDriver& m_driver = m_game.driver;
 };
 
 // One row of the window: what pressing it once changes, how that shows in the row, and how
