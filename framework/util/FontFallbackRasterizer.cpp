@@ -17,22 +17,23 @@ std::string ChoiceKey(std::string_view utf8, const engine::TextStyle& style) {
     return key;
 }
 
+engine::TextStyle InFace(engine::TextStyle style, engine::FontFace face) {
+    style.face = face;
+    return style;
+}
+
 }  // namespace
 
 engine::TextRun FontFallbackRasterizer::Rasterize(std::string_view utf8, const engine::TextStyle& style) {
     const std::optional<engine::FontFace> face = FaceFor(utf8, style);
     if (!face) return m_fonts.RasterizeMixed(utf8, style, kFallbackOrder);
-    engine::TextStyle chosen = style;
-    chosen.face = *face;
-    return m_fonts.Rasterize(utf8, chosen);
+    return m_fonts.Rasterize(utf8, InFace(style, *face));
 }
 
 engine::Vector2 FontFallbackRasterizer::Measure(std::string_view utf8, const engine::TextStyle& style) {
     const std::optional<engine::FontFace> face = FaceFor(utf8, style);
     if (!face) return m_fonts.MeasureMixed(utf8, style, kFallbackOrder);
-    engine::TextStyle chosen = style;
-    chosen.face = *face;
-    return m_fonts.Measure(utf8, chosen);
+    return m_fonts.Measure(utf8, InFace(style, *face));
 }
 
 int FontFallbackRasterizer::LineHeight(const engine::TextStyle& style) {
@@ -53,9 +54,7 @@ std::optional<engine::FontFace> FontFallbackRasterizer::ChooseFace(std::string_v
                                                                     const engine::TextStyle& style) {
     if (m_fonts.HasGlyphs(utf8, style)) return style.face;
     for (const engine::FontFace face : kFallbackOrder) {
-        engine::TextStyle other = style;
-        other.face = face;
-        if (face != style.face && m_fonts.HasGlyphs(utf8, other)) return face;
+        if (face != style.face && m_fonts.HasGlyphs(utf8, InFace(style, face))) return face;
     }
     return std::nullopt;
 }
