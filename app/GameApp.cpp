@@ -266,9 +266,11 @@ int GameApp::RunWindowed() {
     // shows nothing until the main menu is up, and then follows the display.
     const bool boots = m_line.demo.empty();
     render.HoldFrames(boots);
-    const engine::Connection menuUp = GameLoad::OnBootFinished.Subscribe([&driver, &render] {
+    bool menuShown = false;
+    const engine::Connection menuUp = GameLoad::OnBootFinished.Subscribe([&driver, &render, &menuShown] {
         render.HoldFrames(false);
         driver.StartPacing();
+        menuShown = true;
     });
     const BootFailureWatch failure([&](const std::string& message) {
         window.ShowError("Hushvale", message);
@@ -279,8 +281,6 @@ int GameApp::RunWindowed() {
     if (!boots) driver.StartPacing();  // a demo has no boot to wait for
     // With --quit-after-menu the run ends once the frame that ends the boot, which draws the
     // menu whole, is presented.
-    bool menuShown = false;
-    const engine::Connection quitAtMenu = GameLoad::OnBootFinished.Subscribe([&menuShown] { menuShown = true; });
     if (m_line.quitAfterMenu) {
         driver.SetOnPresented([&] {
             if (!menuShown) return;
@@ -289,8 +289,7 @@ int GameApp::RunWindowed() {
         });
     }
     driver.Run();
-    if (failure.Failed()) return failure.Report();
-    return 0;
+    return failure.Failed() ? failure.Report() : 0;
 }
 
 }  // namespace hushvale
