@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "game/data/LocalizationMgr.h"
+#include "game/menus/MenuServices.h"
 #include "game/popups/TipController.h"
 #include "game/services/ADMediation_SDK.h"
 #include "game/services/LocalAdMediation.h"
@@ -17,8 +17,7 @@ constexpr int kNotReadyTipSeconds = 1;
 
 void TellNotReady() {
     if (UniqueEventMgr* once = UniqueEventMgr::Instance()) once->SendUniqueEvent(UniqueEventMgr::kFirstAdFail);
-    const std::string text = LocalizationMgr::GetString(kNotReadyKey);
-    TipController::ShowTip(text.empty() ? kNotReadyKey : std::string_view(text), kNotReadyTipSeconds);
+    TipController::ShowTip(MenuServices::Localized(kNotReadyKey), kNotReadyTipSeconds);
 }
 
 }  // namespace
