@@ -20,6 +20,8 @@ float AdUnitLoader::RetryDelaySeconds(int retryAttempt) {
 }
 
 void AdUnitLoader::SetListener(AdUnitListener listener) {
+    listener.onLoaded = [this] { OnLoaded(); };
+    listener.onLoadFailed = [this](const std::string& code) { OnLoadFailed(code); };
     m_service.SetListener(m_format, unitID, std::move(listener));
 }
 

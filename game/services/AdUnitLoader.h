@@ -35,6 +35,7 @@ public:
     // The service's readiness for the unit.
     bool IsReady();
     void Show();
+    // The unit's listener, its load reports answered by the loader.
     void SetListener(AdUnitListener listener);
 
     int RetryAttempt() const;

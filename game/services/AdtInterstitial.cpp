@@ -12,8 +12,6 @@ void AdtInterstitial::OnInit() {
     m_loader.emplace(AdTMgr::Instance()->Service(), AdFormat::Interstitial,
                      std::string(AdSettings::kInterstitialUnit), EventMgr::kAdTypeInsert, *this);
     m_loader->SetListener({
-        .onLoaded = [this] { m_loader->OnLoaded(); },
-        .onLoadFailed = [this](const std::string& code) { m_loader->OnLoadFailed(code); },
         .onDisplayed = MainThreadHandler(this, [](AdtInterstitial& unit) { unit.OnDisplayed(); }),
         .onClicked = MainThreadHandler(
             this, [](AdtInterstitial&) { EventMgr::SendStandard_AdClick(EventMgr::kAdTypeInterstitial); }),

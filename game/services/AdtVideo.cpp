@@ -11,8 +11,6 @@ void AdtVideo::OnInit() {
     m_loader.emplace(AdTMgr::Instance()->Service(), AdFormat::Rewarded, std::string(AdSettings::kRewardedUnit),
                      EventMgr::kAdTypeVideo, *this);
     m_loader->SetListener({
-        .onLoaded = [this] { m_loader->OnLoaded(); },
-        .onLoadFailed = [this](const std::string& code) { m_loader->OnLoadFailed(code); },
         .onDisplayed = MainThreadHandler(this, [](AdtVideo&) { EventMgr::SendUserVideoImp(); }),
         .onClicked = MainThreadHandler(this, [](AdtVideo&) { EventMgr::SendStandard_AdClick(EventMgr::kAdTypeVideo); }),
         .onDisplayFailed = MainThreadHandler(this, [](AdtVideo& unit) { unit.OnDisplayFailed(); }),
