@@ -161,8 +161,8 @@ void DiagnosticsOverlay::Paint() {
     const framework::AtlasMgr* atlases = framework::AtlasMgr::Instance();
     const engine::SpritePtr white = atlases ? atlases->GetSprite(kWhiteSprite, framework::AtlasType::UI) : nullptr;
     if (!white) return;
+    // The panel's own backdrop is among them.
     for (engine::Image* box : m_panel->GetComponentsInChildren<engine::Image>(true)) box->SetSprite(white);
-    if (auto* backdrop = m_panel->GetComponent<engine::Image>()) backdrop->SetSprite(white);
     m_painted = true;
 }
 
