@@ -53,9 +53,10 @@ AtlasPageLoader AtlasPagesBeside(Resources& resources, std::string_view indexPat
     const bool sizesOnly = !renderer.needsPixels();
     return [&resources, folder = std::move(folder), sizesOnly](const std::string& fileName) -> std::optional<PixelImage> {
         const std::string path = folder + std::string(ResourcePath::WithoutExtension(fileName));
-        const auto found = resources.root().Find(path, Texture::Kind().extensions);
-        if (sizesOnly)
+        if (sizesOnly) {
+            const auto found = resources.root().Find(path, Texture::Kind().extensions);
             return found ? ReadPngSize(found->file) : std::nullopt;
+        }
         std::unique_ptr<Texture> page = resources.LoadUncached<Texture>(path);
         return page ? std::optional<PixelImage>(page->TakePixels()) : std::nullopt;
     };
