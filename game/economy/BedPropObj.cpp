@@ -13,6 +13,7 @@
 #include "framework/windows/WindowFocus.h"
 #include "game/data/CharactorConfig.h"
 #include "game/match/GameResponse.h"
+#include "game/presentation/SetShown.h"
 #include "game/survivors/BaseCharactor.h"
 #include "game/world/IRoomCharactor.h"
 #include "game/world/RoomController.h"
@@ -25,10 +26,6 @@ namespace {
 constexpr std::string_view kHolderName = "上床按钮";
 constexpr int kButtonOrder = static_cast<int>(TileLayer::UI);
 constexpr int kSleepOrder = static_cast<int>(TileLayer::Charactor);
-
-void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(shown);
-}
 
 }  // namespace
 
@@ -44,7 +41,7 @@ void BedPropObj::OnCreated() {
 void BedPropObj::Init(RoomController& room, engine::Vector3 cell) {
     OutPutPropObj::Init(room, cell);
     CreateGo2BedButton(cell);
-    GameResponse::OnUserInPauseUI.Subscribe(*this, [this](bool pause) { Show(go2BedCanvas, !pause); });
+    GameResponse::OnUserInPauseUI.Subscribe(*this, [this](bool pause) { SetShown(go2BedCanvas, !pause); });
     ShowButton(false);
     CreateSleepObj(cell);
     CreateTrigger();
@@ -144,7 +141,7 @@ void BedPropObj::OnDestroyed() {
 }
 
 void BedPropObj::ShowButton(bool shown) {
-    Show(go2bed, shown);
+    SetShown(go2bed, shown);
 }
 
 void BedPropObj::ShowSleeper(bool shown) {

@@ -45,6 +45,7 @@
 #include "game/match/MatchInfo.h"
 #include "game/match/OneNightController.h"
 #include "game/presentation/GameEffController.h"
+#include "game/presentation/SetShown.h"
 #include "game/services/EventMgr.h"
 #include "game/survivors/BaseCharactor.h"
 #include "game/world/BGColliderCheck.h"
@@ -91,15 +92,6 @@ void PlaySound(std::string_view clip) {
 
 void SetLabel(const engine::Handle<engine::Text>& label, const std::string& text) {
     if (engine::Text* shown = label.Get()) shown->SetText(text);
-}
-
-template <class C>
-void SetShown(const engine::Handle<C>& handle, bool shown) {
-    if (C* found = handle.Get()) found->gameObject().SetActive(shown);
-}
-
-void SetShown(const engine::Handle<engine::GameObject>& handle, bool shown) {
-    if (engine::GameObject* object = handle.Get()) object->SetActive(shown);
 }
 
 // A figure of the top bar is its label's group, icon and all.

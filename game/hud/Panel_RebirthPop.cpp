@@ -9,16 +9,13 @@
 #include "game/match/GameMain.h"
 #include "game/match/GameResponse.h"
 #include "game/popups/PopupButton.h"
+#include "game/presentation/SetShown.h"
 
 namespace hushvale {
 namespace {
 
 constexpr std::string_view kReviveSound = "CommonSelect #1";
 constexpr std::string_view kCancelSound = "CommonClose #1";
-
-void SetShown(const engine::Handle<engine::GameObject>& page, bool shown) {
-    if (engine::GameObject* object = page.Get()) object->SetActive(shown);
-}
 
 }  // namespace
 

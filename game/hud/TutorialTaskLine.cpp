@@ -13,6 +13,7 @@
 #include "game/hud/Panel_Game.h"
 #include "game/match/GameMain.h"
 #include "game/match/GameResponse.h"
+#include "game/presentation/SetShown.h"
 
 namespace hushvale {
 namespace {
@@ -22,10 +23,6 @@ constexpr std::string_view kCollectSound = "GetPrize #1";
 bool PlaysSurvivor() {
     const GameMain* match = GameMain::InstanceNotAutoCreate();
     return match && match->IsManControl();
-}
-
-void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* target = object.Get()) target->SetActive(shown);
 }
 
 }  // namespace

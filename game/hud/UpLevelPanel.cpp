@@ -11,21 +11,9 @@
 #include "game/hud/UpLevelItemUI.h"
 #include "game/hud/UpLevelItemUI_WatchAD.h"
 #include "game/match/GameMain.h"
+#include "game/presentation/SetShown.h"
 
 namespace hushvale {
-namespace {
-
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-template <class C>
-void SetShown(const engine::Handle<C>& component, bool shown) {
-    if (C* found = component.Get()) found->gameObject().SetActive(shown);
-}
-
-}  // namespace
-
 void UpLevelPanel::Register(engine::ComponentRegistry& registry) {
     registry.Register<UpLevelPanel>("UpLevelPanel")
         .Field("parentRect", &UpLevelPanel::parentRect)

@@ -5,13 +5,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/ui/Image.h"
+#include "game/presentation/SetShown.h"
 
 namespace hushvale {
 namespace {
-
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 engine::GameObject* ObjectOf(const engine::Handle<engine::Image>& image) {
     return image ? &image->gameObject() : nullptr;

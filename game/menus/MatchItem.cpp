@@ -6,6 +6,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/presentation/SetShown.h"
 
 namespace hushvale {
 namespace {
@@ -35,10 +36,6 @@ void MatchItem::Register(engine::ComponentRegistry& registry) {
 void MatchItem::Awake() {
     if (engine::Image* picture = charactorImg.Get()) charactorImgScale = picture->transform().localScale();
     if (engine::Text* mine = charactorMineText.Get()) mine->gameObject().SetActive(false);
-}
-
-void MatchItem::SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* target = object.Get()) target->SetActive(shown);
 }
 
 void MatchItem::Reset() {

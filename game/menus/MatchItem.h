@@ -46,8 +46,6 @@ protected:
     void Awake() override;
 
 private:
-    static void SetShown(const engine::Handle<engine::GameObject>& object, bool shown);
-
     engine::Handle<engine::GameObject> ghostSelectedFlag;
     engine::Handle<engine::GameObject> manSelectedFlag;
     engine::Handle<engine::Image> charactorImg;

@@ -27,6 +27,7 @@
 #include "game/menus/MenuServices.h"
 #include "game/popups/Panel_Comment.h"
 #include "game/popups/PopupButton.h"
+#include "game/presentation/SetShown.h"
 #include "game/services/InterstitialPoint.h"
 
 namespace hushvale {
@@ -34,10 +35,6 @@ namespace {
 
 constexpr std::string_view kShowSound = "胜利失败";
 constexpr std::string_view kCollectSound = "开始";
-
-void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* target = object.Get()) target->SetActive(shown);
-}
 
 // The rating prompt, when due, once the finish screen has settled. On the window manager, so a
 // player who collects at once still gets it over the menu, and on real time, so a popup that

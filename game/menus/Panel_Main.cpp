@@ -22,6 +22,7 @@
 #include "game/menus/MenuServices.h"
 #include "game/popups/Panel_Setting.h"
 #include "game/popups/PopupButton.h"
+#include "game/presentation/SetShown.h"
 #include "game/services/EventMgr.h"
 
 namespace hushvale {
@@ -32,14 +33,6 @@ constexpr std::string_view kStartSound = "开始";
 constexpr std::string_view kClickSound = "CommonSelect #1";
 constexpr std::string_view kSearchKey = "Looking for a room";
 constexpr std::string_view kSearchDot = ". ";
-
-void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* target = object.Get()) target->SetActive(shown);
-}
-
-void SetShown(const engine::Handle<engine::Button>& button, bool shown) {
-    if (engine::Button* target = button.Get()) target->gameObject().SetActive(shown);
-}
 
 engine::Transform* TransformOf(const engine::Handle<engine::GameObject>& object) {
     return object ? &object->transform() : nullptr;

@@ -21,6 +21,7 @@
 #include "game/menus/MatchItem.h"
 #include "game/menus/MenuServices.h"
 #include "game/popups/PopupButton.h"
+#include "game/presentation/SetShown.h"
 #include "game/services/EventMgr.h"
 
 namespace hushvale {
@@ -36,10 +37,6 @@ constexpr std::string_view kElapsedKey = "{0}s";
 constexpr int kMinArrivalSeconds = 1;
 constexpr int kMaxArrivalSecondsExclusive = 3;
 constexpr float kOneSecond = 1.0f;
-
-void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* target = object.Get()) target->SetActive(shown);
-}
 
 engine::SpritePtr Picture(const SpriteRef& sprite) {
     return MenuServices::UiSprite(sprite.name);

@@ -10,6 +10,7 @@
 #include "game/hud/RewardedVideo.h"
 #include "game/menus/MenuServices.h"
 #include "game/popups/TipController.h"
+#include "game/presentation/SetShown.h"
 
 namespace hushvale {
 namespace {
@@ -17,14 +18,6 @@ namespace {
 constexpr std::string_view kErrorTip = "Error";
 constexpr int kTipSeconds = 1;
 constexpr int kNoPet = -1;
-
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-void SetShown(const engine::Handle<engine::Button>& button, bool shown) {
-    if (engine::Button* target = button.Get()) target->gameObject().SetActive(shown);
-}
 
 void Wire(const engine::Handle<engine::Button>& button, engine::Component& owner, std::function<void()> action) {
     if (engine::Button* target = button.Get()) target->onClick().Subscribe(owner, std::move(action));

@@ -8,16 +8,13 @@
 #include "engine/ui/Text.h"
 #include "framework/audio/QirMusicDefine.h"
 #include "game/menus/MenuServices.h"
+#include "game/presentation/SetShown.h"
 
 namespace hushvale {
 namespace {
 
 void SetText(const engine::Handle<engine::Text>& label, const std::string& text) {
     if (engine::Text* shown = label.Get()) shown->SetText(text);
-}
-
-void SetShown(const engine::Handle<engine::Button>& button, bool shown) {
-    if (engine::Button* target = button.Get()) target->gameObject().SetActive(shown);
 }
 
 }  // namespace

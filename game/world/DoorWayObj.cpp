@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "game/match/GameResponse.h"
+#include "game/presentation/SetShown.h"
 #include "game/world/IRoomCharactor.h"
 #include "game/world/RoomController.h"
 #include "game/world/SpriteClickHelper.h"
@@ -21,10 +22,6 @@ constexpr std::string_view kOpenSprite = "开门";
 constexpr std::string_view kCloseSprite = "关门";
 constexpr std::string_view kHolderName = "门按钮";
 constexpr int kButtonOrder = static_cast<int>(TileLayer::UI);
-
-void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(shown);
-}
 
 }  // namespace
 
@@ -101,8 +98,8 @@ void DoorWayObj::OnTriggerExit2D(engine::Collider2D& other) {
 void DoorWayObj::ChangeDoorState() {
     const RoomController* room = m_roomCtr.Get();
     if (!room || m_doorDead) return;
-    Show(openDoorUI, !room->IsDoorOpen());
-    Show(closeDoorUI, room->IsDoorOpen());
+    SetShown(openDoorUI, !room->IsDoorOpen());
+    SetShown(closeDoorUI, room->IsDoorOpen());
 }
 
 // In-world buttons stand upright at the area's centre, whichever way the door way faces.
@@ -143,12 +140,12 @@ void DoorWayObj::OnDoorDeath() {
 }
 
 void DoorWayObj::OnUserInPauseUI(bool pause) {
-    Show(doorUICanvas, !pause);
+    SetShown(doorUICanvas, !pause);
 }
 
 void DoorWayObj::HideButtons() {
-    Show(openDoorUI, false);
-    Show(closeDoorUI, false);
+    SetShown(openDoorUI, false);
+    SetShown(closeDoorUI, false);
 }
 
 engine::CircleCollider2D* DoorWayObj::Trigger() const {
