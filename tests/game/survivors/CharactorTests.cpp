@@ -32,6 +32,17 @@ constexpr engine::Vector2 kCorridor{4.5f, 0.5f};
 // Below the room, so no door way or inner area meets the survivor.
 constexpr engine::Vector2 kFarAway{20.0f, -20.0f};
 
+// What the match screen hears of coins, (coin, power) per notification.
+struct CoinsHeard {
+    CoinsHeard() = default;
+    CoinsHeard(const CoinsHeard&) = delete;
+    CoinsHeard& operator=(const CoinsHeard&) = delete;
+
+    std::vector<std::pair<int, int>> coins;
+    engine::Connection listening = GameResponse::OnGameCoinChange.Subscribe(
+        [this](int coin, int power) { coins.emplace_back(coin, power); });
+};
+
 class CharactorTest : public SurvivorTest {
 protected:
     // The look's skeletal animation, among the survivor's children.
@@ -149,30 +160,26 @@ TEST_F(CharactorTest, ResetForgetsTheRoomAndThePurse) {
 }
 
 TEST_F(CharactorTest, ResetTellsTheMatchScreenOnlyOfThePlayersPurse) {
-    std::vector<std::pair<int, int>> heard;
-    const engine::Connection listening = GameResponse::OnGameCoinChange.Subscribe(
-        [&](int coin, int power) { heard.emplace_back(coin, power); });
+    CoinsHeard heard;
     MainCharactorController& player = SpawnPlayer(kFarAway);
     AICharactor& computer = SpawnComputer(kFarAway);
     player.SetCoin(12);
     computer.SetCoin(12);
 
     computer.Reset();
-    EXPECT_TRUE(heard.empty());
+    EXPECT_TRUE(heard.coins.empty());
     player.Reset();
-    EXPECT_EQ(heard, (std::vector<std::pair<int, int>>{{0, 0}}));
+    EXPECT_EQ(heard.coins, (std::vector<std::pair<int, int>>{{0, 0}}));
 }
 
 TEST_F(CharactorTest, ThePlayersWalkingCoinsReachTheMatchScreenAsTheyCome) {
-    std::vector<std::pair<int, int>> heard;
-    const engine::Connection listening = GameResponse::OnGameCoinChange.Subscribe(
-        [&](int coin, int power) { heard.emplace_back(coin, power); });
+    CoinsHeard heard;
     MainCharactorController& player = SpawnPlayer(kFarAway);
     AICharactor& computer = SpawnComputer(kFarAway);
     player.StartEarnCoin();
     computer.StartEarnCoin();
     Seconds(2.5);
-    EXPECT_EQ(heard, (std::vector<std::pair<int, int>>{{1, 0}, {2, 0}}));
+    EXPECT_EQ(heard.coins, (std::vector<std::pair<int, int>>{{1, 0}, {2, 0}}));
 }
 
 TEST_F(CharactorTest, StartingTheIncomeAgainKeepsOneCoinASecond) {
