@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "WorldTest.h"
 #include "engine/core/GameObject.h"
@@ -202,7 +203,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, CameraDragGateTest,
                          ::testing::Values(DragGate{"RunningAndOpen", true, false, true, true},
                                            DragGate{"OpenBeforeAnyMatch", false, false, true, false},
                                            DragGate{"RunningButClosed", true, false, false, false},
-                                           DragGate{"OpenAfterTheMatchEnded", true, true, true, false}));
+                                           DragGate{"OpenAfterTheMatchEnded", true, true, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CameraControllerTest, ExitingAMatchStopsTheDragToo) {
     StartDragging();
@@ -286,7 +288,8 @@ TEST_P(ViewZoneTest, CoversTheWholeViewCentredOnTheCamera) {
 INSTANTIATE_TEST_SUITE_P(Cases, ViewZoneTest,
                          ::testing::Values(ViewCase{"Portrait", 540, 960, 8.0f, {9.0f, 16.0f}},
                                            ViewCase{"Landscape", 1000, 500, 8.0f, {32.0f, 16.0f}},
-                                           ViewCase{"Closer", 540, 960, 4.0f, {4.5f, 8.0f}}));
+                                           ViewCase{"Closer", 540, 960, 4.0f, {4.5f, 8.0f}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Props make sounds only on screen: the view zone is what tells them.
 TEST_F(CameraControllerTest, ADoorIsHeardWhileTheViewCoversIt) {

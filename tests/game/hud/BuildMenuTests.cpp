@@ -178,7 +178,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // The console needs the bed at level 2 first, however rich the player is.
                       Refusal{"Prerequisite", "1发霉游戏机", 1000, 0, [] {
                                   return HudTest::Text("Need a") + " " + HudTest::Text("Small Bed") + " Lv2";
-                              }}));
+                              }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BuildMenuTest, AStockPropComesOutOfTheStockAndStopsAtItsLimit) {
     OpenHud(10000);
