@@ -114,7 +114,8 @@ TEST_P(SeededLobbyTest, FiveOpponentsArriveWithin5To10SecondsAndCountOneSecondAf
     EXPECT_EQ(names.count("You"), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, SeededLobbyTest, ::testing::Values(1u, 2u, 3u, 42u, 1234u));
+INSTANTIATE_TEST_SUITE_P(Seeds, SeededLobbyTest, ::testing::Values(1u, 2u, 3u, 42u, 1234u),
+                         [](const auto& info) { return "Seed" + std::to_string(info.param); });
 
 TEST_F(LobbyTest, ReadyPressedEarlyStillWaitsForEveryPlace) {
     Open();

@@ -200,7 +200,8 @@ TEST_P(GhostStartTest, TheEndlessStartOnTheGhostSideAsksForVideosUntilThreeWereW
 
 INSTANTIATE_TEST_SUITE_P(Watched, GhostStartTest,
                          ::testing::Values(GhostStartCase{0, true}, GhostStartCase{2, true},
-                                           GhostStartCase{3, false}, GhostStartCase{5, false}));
+                                           GhostStartCase{3, false}, GhostStartCase{5, false}),
+                         [](const auto& info) { return std::to_string(info.param.watchedAds) + "VideosWatched"; });
 
 TEST_P(GhostStartTest, TheOnlineStartAsksForVideosUntilThreeWereWatchedThenSearchesARoom) {
     save().UnlockOnline2WatchAdCount = GetParam().watchedAds;
