@@ -25,9 +25,7 @@ TweenHandle TweenManager::CreateTweener(TweenerDef def) {
     TweenRecord& record = m_pool.At(id.index);
     record.kind = TweenKind::Tweener;
     record.createdInUpdate = m_updateCount;
-    record.target = def.target;
-    m_byTarget.Add(def.target, id.index, m_pool);
-    m_newTargets = true;
+    Bind(record, id.index, def.target);
     record.timing.SetDuration(std::max(def.durationSeconds, 0.0f));
     record.accessor = std::move(def.accessor);
     record.givenValue = def.endValue;
@@ -45,12 +43,16 @@ Sequence TweenManager::CreateSequence() {
 }
 
 void TweenManager::SetTarget(TweenId id, ObjectId target) {
-    if (TweenRecord* record = m_pool.Find(id)) {
-        record->target = target;
-        record->targetSeenAt = TweenRecord::kTargetNeverSeen;
-        m_byTarget.Add(target, id.index, m_pool);
-        m_newTargets = true;
-    }
+    if (TweenRecord* record = m_pool.Find(id))
+        Bind(*record, id.index, target);
+}
+
+// A target not yet seen alive: the next update checks every tween for lost targets.
+void TweenManager::Bind(TweenRecord& record, uint32_t slot, ObjectId target) {
+    record.target = target;
+    record.targetSeenAt = TweenRecord::kTargetNeverSeen;
+    m_byTarget.Add(target, slot, m_pool);
+    m_newTargets = true;
 }
 
 int TweenManager::KillTweensOf(ObjectId target, bool complete) {

@@ -61,6 +61,7 @@ private:
     TweenRecord* FindTopLevel(TweenId id, std::string_view operation);
     // Whether a tween's target may have gone since every target was last seen alive.
     bool MayHaveLostTargets(bool newTargets) const;
+    void Bind(TweenRecord& record, uint32_t slot, ObjectId target);
 
     Engine& m_engine;
     TweenPool m_pool;
