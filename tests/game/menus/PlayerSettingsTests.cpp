@@ -22,7 +22,6 @@
 #include "game/data/GameSaveController.h"
 #include "game/data/LocalizationMgr.h"
 #include "game/data/LocalizationText.h"
-#include "game/match/BootWindows.h"
 #include "game/match/GameLoad.h"
 #include "game/menus/Panel_Main.h"
 #include "game/popups/Panel_Setting.h"
@@ -60,11 +59,13 @@ public:
         m_driver.Seconds(kFrameSeconds);
         ASSERT_TRUE(ui().IsWindowShown<hushvale::Panel_Setting>());
     }
-    // A row's button, pressed as a finger would.
-    void Press(const std::string& path) {
-        ASSERT_TRUE(m_driver.ClickUi("Panel_Setting/Panel/Options/" + path)) << path;
+    // A button, pressed as a finger would.
+    void Click(const std::string& path) {
+        ASSERT_TRUE(m_driver.ClickUi(path)) << path;
         m_driver.Seconds(kFrameSeconds);
     }
+    // A row's button.
+    void Press(const std::string& path) { Click("Panel_Setting/Panel/Options/" + path); }
     void Step() { m_driver.Seconds(kFrameSeconds); }
     void Key(engine::Key key) {
         engine::Input& input = engine::Input::Of(m_engine);
@@ -180,7 +181,7 @@ TEST(LanguageSwitch, RelaysOutEveryOpenWindowAtOnceAndAWindowShownLater) {
     EXPECT_EQ(engine::UiSystem::Of(run.engine()).fontFace(), engine::FontFace::Cjk) << "the labels' face follows";
 
     run.Key(engine::Key::Escape);
-    hushvale::BootWindows::Show("Panel_LifeStory");  // hidden while the language changed
+    run.Click("Panel_Main/Safe/LifeStoryBtn");  // a window hidden while the language changed
     run.Step();
     ASSERT_EQ(run.ui().GetCurrentTopWindow()->className(), "Panel_LifeStory");
     ExpectEveryShownLabelIn(run, LanguageName::c_chs);
