@@ -20,6 +20,7 @@
 #include "game/ghosts/GhostGraveObj.h"
 #include "game/match/GameMain.h"
 #include "game/match/GameResponse.h"
+#include "game/match/GameUtil.h"
 #include "game/popups/TipController.h"
 #include "game/world/LevelInfo.h"
 #include "game/data/TextSlots.h"
@@ -80,18 +81,12 @@ void GhostPropController::OnAfterStartGame() {
     __StartGhostPropDrop_Routine = StartRoutine(StartGhostPropDrop());
 }
 
-// Whole seconds of game time counted from the start, so frame lengths never drift the schedule.
-engine::Wait GhostPropController::UntilGameTime(double at) const {
-    const engine::Time& clock = engine().time();
-    return engine::Wait::Until([&clock, at] { return clock.timeAsDouble() >= at; });
-}
-
 engine::Routine GhostPropController::StartGhostPropDrop() {
     currentSecond = 0;
     triggerIndex = 0;
     const double start = engine().time().timeAsDouble();
     for (long tick = 1;; ++tick) {
-        engine::Wait second = UntilGameTime(start + static_cast<double>(tick));
+        engine::Wait second = GameUtil::UntilGameTime(engine().time(), start + static_cast<double>(tick));
         co_yield std::move(second);
         ++currentSecond;
         if (static_cast<size_t>(triggerIndex) >= triggerTimes.size() ||
@@ -154,7 +149,7 @@ void GhostPropController::GenerateGraveObj(const std::vector<GhostBufferObj>& bu
 }
 
 engine::Routine GhostPropController::ExpireLater(engine::Handle<GhostGraveObj> grave) {
-    engine::Wait expiry = UntilGameTime(engine().time().timeAsDouble() + kGraveSeconds);
+    engine::Wait expiry = GameUtil::UntilGameTime(engine().time(), engine().time().timeAsDouble() + kGraveSeconds);
     co_yield std::move(expiry);
     GhostGraveObj* lying = grave.Get();
     if (lying && lying->IsValid()) lying->RemoveSelf();

@@ -6,7 +6,6 @@
 
 #include "engine/core/Handle.h"
 #include "engine/routines/Routine.h"
-#include "engine/routines/Wait.h"
 #include "framework/core/SceneSingleton.h"
 #include "game/ghosts/GhostBufferObj.h"
 
@@ -52,7 +51,6 @@ protected:
 private:
     engine::Routine StartGhostPropDrop();
     engine::Routine ExpireLater(engine::Handle<GhostGraveObj> grave);
-    engine::Wait UntilGameTime(double at) const;
     void OnAfterStartGame();
     std::vector<GhostBufferObj> DrawBuffs(const std::vector<float>& chances);
     GhostBufferObj TryGenerateGhostProp(int level);

@@ -268,13 +268,6 @@ void Panel_Game::OnMatchBackKey() {
 
 // ---- Countdowns ------------------------------------------------------------------------
 
-// Each tick waits for its own second of game time counted from the start, so frame lengths
-// never add up to a later ghost or a longer stage.
-engine::Wait Panel_Game::UntilGameTime(double at) const {
-    const engine::Time& clock = engine().time();
-    return engine::Wait::Until([&clock, at] { return clock.timeAsDouble() >= at; });
-}
-
 engine::Routine Panel_Game::StartCountDown() {
     const engine::Handle<engine::GameObject> box(CountDownBox());
     ShowCountDownHeading();
@@ -283,7 +276,7 @@ engine::Routine Panel_Game::StartCountDown() {
     for (int second = CountDown; second >= 0; --second) {
         SetLabel(backCountText, std::to_string(second));
         if (second <= kCountDownBeepFrom) PlaySound(kBeepSound);
-        engine::Wait tick = UntilGameTime(start + (CountDown - second + 1));
+        engine::Wait tick = GameUtil::UntilGameTime(engine().time(), start + (CountDown - second + 1));
         co_yield std::move(tick);
     }
     GameResponse::OnGhostMoveOut.Raise();
@@ -321,7 +314,7 @@ void Panel_Game::ShowStageTime() {
 engine::Routine Panel_Game::LevelCountDown() {
     const double start = engine().time().timeAsDouble();
     for (int elapsed = 1; levelSecond > 0; ++elapsed) {
-        engine::Wait tick = UntilGameTime(start + elapsed);
+        engine::Wait tick = GameUtil::UntilGameTime(engine().time(), start + elapsed);
         co_yield std::move(tick);
         --levelSecond;
         ShowStageTime();

@@ -128,7 +128,6 @@ private:
     void ShowStageTime();
     void StartDoorButtonCooldown(const engine::Handle<engine::Button>& button,
                                  const engine::Handle<engine::Image>& cooldown);
-    engine::Wait UntilGameTime(double at) const;
     engine::Routine StartCountDown();
     engine::Routine LevelCountDown();
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 
 namespace hushvale {
 namespace {
@@ -44,6 +45,10 @@ engine::DateTime GameUtil::ParseToDateTime(std::string_view text, const engine::
 
 bool GameUtil::IsOverDays(const engine::DateTime& d1, const engine::DateTime& d2) {
     return d2.DayNumber() - d1.DayNumber() >= 1;
+}
+
+engine::Wait GameUtil::UntilGameTime(const engine::Time& clock, double at) {
+    return engine::Wait::Until([&clock, at] { return clock.timeAsDouble() >= at; });
 }
 
 engine::Vector2 GameUtil::GetUICanvasSize() {

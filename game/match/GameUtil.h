@@ -6,10 +6,16 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Vector2.h"
+#include "engine/routines/Routine.h"
+#include "engine/routines/Wait.h"
+
+namespace engine {
+class Time;
+}
 
 namespace hushvale {
 
-// Clock texts and timestamps.
+// Clock texts, timestamps and waits on the game clock.
 class GameUtil final {
 public:
     GameUtil() = delete;
@@ -24,6 +30,9 @@ public:
     static engine::DateTime ParseToDateTime(std::string_view text, const engine::DateTime& fallback);
     // True when d2's calendar date is at least one day after d1's.
     static bool IsOverDays(const engine::DateTime& d1, const engine::DateTime& d2);
+    // Until the game clock reaches `at` (seconds): a schedule of such waits, each counted from
+    // one start, never drifts by frame lengths as a chain of relative waits does.
+    static engine::Wait UntilGameTime(const engine::Time& clock, double at);
     // The interface canvas size when a window manager reports one, else the screen in pixels.
     static engine::Vector2 GetUICanvasSize();
     static void SetUICanvasSizeSource(engine::Vector2 (*source)());
