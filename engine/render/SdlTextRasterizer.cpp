@@ -162,8 +162,9 @@ TextRun SdlTextRasterizer::RasterizeMixed(std::string_view utf8, const TextStyle
     }
     if (drawn.empty() || extent.width <= 0)
         return {};
-    SurfacePtr line(SDL_CreateRGBSurfaceWithFormat(0, extent.width, extent.height(), 32, SDL_PIXELFORMAT_RGBA32),
-                    &SDL_FreeSurface);
+    SurfacePtr line(
+        SDL_CreateRGBSurfaceWithFormat(0, extent.width, extent.height(), 32, SDL_PIXELFORMAT_RGBA32),
+        &SDL_FreeSurface);
     if (!line)
         return {};
     int x = 0;
