@@ -151,8 +151,8 @@ void PlayDriver::PressKey(engine::Key key) {
 
 void PlayDriver::HoldArrows(engine::Vector2 direction) {
     const engine::Vector2 unit = direction.Normalized();
-    const bool held[] = {unit.x<-kKeyAxisShare, unit.x> kKeyAxisShare,
-                         unit.y<-kKeyAxisShare, unit.y> kKeyAxisShare};
+    const bool held[] = {(unit.x < -kKeyAxisShare), (unit.x > kKeyAxisShare), (unit.y < -kKeyAxisShare),
+                         (unit.y > kKeyAxisShare)};
     engine::Input& input = engine::Input::Of(m_engine);
     for (size_t key = 0; key < std::size(kArrows); ++key) {
         if (held[key] != input.GetKey(kArrows[key])) {

@@ -94,10 +94,10 @@ bool ScreenTour::Reach(engine::Engine& engine, std::string_view stop) {
     if (!script.BuyAt(*place, PlayScript::kBroom, PlayScript::kBroom, 1))
         return TourSteps::Stuck(stop, "a broom");
     if (!script.PlayToTheFinish()) return TourSteps::Stuck(stop, "the match's end");
-    if (stop == kRating &&
-        !driver.RunUntil([] { return PlayScript::Shown("Panel_Comment"); }, kSettleSeconds))
+    if (stop != kRating) return true;
+    if (!driver.RunUntil([] { return PlayScript::Shown("Panel_Comment"); }, kSettleSeconds))
         return TourSteps::Stuck(stop, "the rating prompt");
-    if (stop == kRating) driver.Seconds(kSettleSeconds);
+    driver.Seconds(kSettleSeconds);
     return true;
 }
 
