@@ -16,7 +16,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
-#include "engine/input/Input.h"
 #include "engine/render/FrameCapture.h"
 #include "engine/render/MeteredRenderer.h"
 #include "engine/render/PngFile.h"
@@ -56,13 +55,7 @@ protected:
         hushvale::LocalizationMgr::Reset();
     }
 
-    void Key(engine::Key key) {
-        engine::Input& input = engine::Input::Of(m_engine);
-        input.InjectKeyDown(key);
-        m_driver.Seconds(hushvale::PlayDriver::kFrameSeconds);
-        input.InjectKeyUp(key);
-        m_driver.Seconds(hushvale::PlayDriver::kFrameSeconds);
-    }
+    void Key(engine::Key key) { m_driver.PressKey(key); }
     std::string Tip() {
         auto* tip = framework::UIManager::Instance()->GetWindow<hushvale::Panel_Tip>();
         return tip && tip->TipText() ? tip->TipText()->text() : "";

@@ -7,7 +7,6 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/GameObject.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "framework/windows/UIManager.h"
 #include "game/data/LocalizationMgr.h"
@@ -42,13 +41,7 @@ protected:
         driver.TapWorld(place->transform().position());
         ASSERT_TRUE(hud->IsBuildMenuShown());
     }
-    void PressEscape() {
-        engine::Input& input = engine::Input::Of(m_engine);
-        input.InjectKeyDown(engine::Key::Escape);
-        driver.Seconds(hushvale::PlayDriver::kFrameSeconds);
-        input.InjectKeyUp(engine::Key::Escape);
-        driver.Seconds(hushvale::PlayDriver::kFrameSeconds);
-    }
+    void PressEscape() { driver.PressKey(engine::Key::Escape); }
 
     hushvale::RoomController* room = nullptr;
     hushvale::UpLevelPlaceObj* place = nullptr;

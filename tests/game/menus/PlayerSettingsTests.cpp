@@ -13,7 +13,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/input/Input.h"
 #include "engine/platform/WindowControl.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Text.h"
@@ -68,10 +67,7 @@ public:
     void Press(const std::string& path) { Click("Panel_Setting/Panel/Options/" + path); }
     void Step() { m_driver.Seconds(kFrameSeconds); }
     void Key(engine::Key key) {
-        engine::Input& input = engine::Input::Of(m_engine);
-        input.InjectKeyDown(key);
-        m_driver.Seconds(kFrameSeconds);
-        input.InjectKeyUp(key);
+        m_driver.PressKey(key);
         m_driver.Seconds(kFrameSeconds);
     }
     // The text at the path, or whether the object there is shown.
