@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/FileBytes.h"
-
 #include "engine/render/PngFile.h"
 #include "engine/resources/ResourcePath.h"
 #include "engine/resources/Resources.h"

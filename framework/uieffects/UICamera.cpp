@@ -1,9 +1,8 @@
 #include "framework/uieffects/UICamera.h"
 
-#include "engine/render/RecordingRenderer.h"
-
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/render/RecordingRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiSystem.h"
