@@ -37,11 +37,7 @@ protected:
         GameResponse::OnGameOver.Raise(success);
         return finish;
     }
-    engine::GameObject& Part(const std::string& path) {
-        engine::Transform* found = ui().GetWindow<Panel_Finish>()->transform().Find(path);
-        EXPECT_NE(found, nullptr) << path;
-        return found->gameObject();
-    }
+    engine::GameObject& Part(const std::string& path) { return PartOf(*ui().GetWindow<Panel_Finish>(), path); }
     engine::Button* Button(const std::string& path) { return Part(path).GetComponent<engine::Button>(); }
     std::string TextOf(const std::string& path) { return Part(path).GetComponent<engine::Text>()->text(); }
     std::string Counter(StoryType key) { return save().GetLifeStoryRecord(key); }

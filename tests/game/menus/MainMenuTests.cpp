@@ -31,11 +31,7 @@ using hushvale::Panel_Match;
 class MainMenuTest : public MenuTest {
 protected:
     Panel_Main& menu() { return *ui().GetWindow<Panel_Main>(); }
-    engine::GameObject& Part(const std::string& path) {
-        engine::Transform* found = menu().transform().Find(path);
-        EXPECT_NE(found, nullptr) << path;
-        return found->gameObject();
-    }
+    engine::GameObject& Part(const std::string& path) { return PartOf(menu(), path); }
     engine::Button* Button(const std::string& path) { return Part(path).GetComponent<engine::Button>(); }
     static std::vector<bool> Selected(const std::vector<LookChoiceItem*>& cards) {
         std::vector<bool> marks;

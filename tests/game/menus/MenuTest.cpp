@@ -2,6 +2,8 @@
 
 #include "app/demos/PlayDriver.h"
 #include "engine/anim/AnimationSprites.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/RenderSystem.h"
@@ -98,6 +100,12 @@ bool MenuTest::ShownNamed(const char* windowName) {
         if (window->className() == windowName) return true;
     }
     return false;
+}
+
+engine::GameObject& MenuTest::PartOf(const framework::Qir_AWindow& window, const std::string& path) {
+    engine::Transform* found = window.transform().Find(path);
+    EXPECT_NE(found, nullptr) << path;
+    return found->gameObject();
 }
 
 void MenuTest::WatchAdToTheEnd() {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "app/GameApp.h"
 #include "engine/core/Engine.h"
@@ -14,7 +15,8 @@
 
 namespace engine {
 class Button;
-}
+class GameObject;
+}  // namespace engine
 
 namespace hushvale {
 class GameData;
@@ -60,6 +62,8 @@ protected:
         return ui().IsWindowShown<W>();
     }
     bool ShownNamed(const char* windowName);
+    // The object at the path inside the window; a missing one fails the test.
+    static engine::GameObject& PartOf(const framework::Qir_AWindow& window, const std::string& path);
     // Watches the advertisement that is showing to its end, or closes it at once.
     void WatchAdToTheEnd();
     void CloseAdEarly();
